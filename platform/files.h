@@ -1,0 +1,34 @@
+#pragma once
+// Files and folders. Paths from data are matched without regard to case, since content
+// is authored on every kind of file system.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace files {
+
+enum class Kind { NOTHING = 0, FILE = 1, FOLDER = 2 };
+
+// The existing path that matches `path` ignoring case, else `path` unchanged.
+std::string resolve(const std::string& path);
+Kind kind(const std::string& path);
+bool createFolder(const std::string& path);  // mode 0700; true when it exists afterwards
+std::string absolutePath(const std::string& path);
+
+// A whole text file decoded by its byte-order mark (UTF-16 LE/BE, UTF-8, else 8-bit
+// Latin-1) into UTF-8. Nothing when the file cannot be read.
+std::optional<std::string> readText(const std::string& path);
+std::optional<std::vector<unsigned char>> readBytes(const std::string& path);  // "incbin::" names too
+
+// Encodes UTF-8 text as 8-bit when every character fits, else UTF-16 LE with a BOM.
+std::vector<unsigned char> encodeText(const std::string& utf8);
+// Writes a temporary file beside `path`, flushes it and renames it over `path`, so a crash
+// never leaves a half-written file. False (old file intact) when anything fails.
+bool writeAtomic(const std::string& path, const std::vector<unsigned char>& bytes);
+bool writeTextAtomic(const std::string& path, const std::string& utf8);
+
+// Files compiled into the executable, opened as "incbin::" + name.
+void registerEmbedded(const std::string& name, const unsigned char* data, std::size_t size);
+
+}  // namespace files

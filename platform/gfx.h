@@ -1,0 +1,108 @@
+#pragma once
+// The 2D drawing layer and the display. The only drawing interface the game uses:
+// no other folder includes SDL or OpenGL headers.
+//
+// Coordinates passed to drawing calls are logical units of the current virtual
+// resolution, offset by the current origin. Drawing state (colour, alpha, blend,
+// rotation, scale, font) is global, as the screens expect.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gfx {
+
+// Blend modes as numbered by the game: 3 alpha blending, 4 additive "light".
+enum Blend : int { BLEND_MASK = 1, BLEND_SOLID = 2, BLEND_ALPHA = 3, BLEND_LIGHT = 4, BLEND_SHADE = 5 };
+
+// Image loading flags: 2 filtered, 4 mipmapped, -1 the layer's default (filtered).
+constexpr int IMAGE_DEFAULT = -1;
+constexpr int IMAGE_FILTERED = 2;
+constexpr int IMAGE_MIPMAPPED = 4;
+
+class Image;
+using ImagePtr = std::shared_ptr<Image>;
+class Font;
+using FontPtr = std::shared_ptr<Font>;
+
+// --- display ---------------------------------------------------------------
+bool init();        // video subsystem; false when no display at all is available
+void shutdown();
+int desktopWidth();  // measured before any window opens
+int desktopHeight();
+// Opens (or reopens) the window or full-screen mode; false when the mode cannot be had.
+bool openMode(int width, int height, bool fullScreen, int depth = 32, int refreshHz = 60);
+bool isOpen();
+int graphicsWidth();   // device pixels
+int graphicsHeight();
+void setTitle(const std::string& utf8);
+void setWindowIcon(const std::string& pngPath);
+// Shows the back buffer. Paces a window to 60 Hz with the millisecond timer (16 ms a frame
+// plus one extra millisecond on 40 frames of every second); under a fixed step nothing sleeps.
+void flip();
+
+// --- viewport and state ----------------------------------------------------
+void setVirtualResolution(float width, float height);
+float virtualWidth();
+float virtualHeight();
+void setViewport(int x, int y, int width, int height);  // in virtual units
+void setOrigin(float x, float y);
+void setClearColor(int r, int g, int b);
+void getClearColor(int& r, int& g, int& b);
+void cls();  // clears the current viewport with the clear colour
+
+void setColor(int r, int g, int b);
+void getColor(int& r, int& g, int& b);
+void setAlpha(float alpha);
+float getAlpha();
+void setBlend(int mode);
+int getBlend();
+void setRotation(float degrees);
+float getRotation();
+void setScale(float sx, float sy);
+void getScale(float& sx, float& sy);
+
+// --- images ----------------------------------------------------------------
+class Image {
+ public:
+  virtual ~Image() = default;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  virtual int frames() const = 0;
+  float handleX = 0, handleY = 0;
+};
+
+ImagePtr loadImage(const std::string& path, int flags = IMAGE_DEFAULT);  // PNG or JPEG; null on failure
+// Builds an image from straight-alpha RGBA pixels, row by row from the top.
+ImagePtr createImage(int width, int height, const std::vector<std::uint32_t>& rgba, int flags = IMAGE_DEFAULT);
+ImagePtr loadAnimImage(const std::string& path, int frameWidth, int frameHeight, int firstFrame, int count,
+                       int flags = IMAGE_DEFAULT);
+void midHandle(Image& image);
+void setHandle(Image& image, float x, float y);
+// Grabs device pixels of the back buffer as an image.
+ImagePtr grabBackBuffer(int x, int y, int width, int height);
+
+void drawImage(const Image& image, float x, float y, int frame = 0);
+// Draws the source rectangle (sx, sy, sw, sh) of the image at (x, y), placed by (handleX, handleY).
+void drawImageRect(const Image& image, float x, float y, float sx, float sy, float sw, float sh,
+                   float handleX = 0, float handleY = 0);
+void drawRect(float x, float y, float width, float height, bool filled = true);
+void drawLine(float x1, float y1, float x2, float y2);
+void drawOval(float x, float y, float width, float height, bool filled = true);
+
+// --- fonts -----------------------------------------------------------------
+// A smooth image font rendered from TrueType bytes at a pixel size.
+FontPtr loadFont(const std::vector<unsigned char>& ttf, int size);
+void setFont(const FontPtr& font);
+FontPtr getFont();
+float textWidth(const std::string& utf8);
+float textHeight();  // line height of the current font
+void drawText(const std::string& utf8, float x, float y, bool centerX = false, bool centerY = false);
+
+// --- observing -------------------------------------------------------------
+// The logical picture (the current viewport, origin-relative) as RGBA, row by row from the top.
+std::vector<std::uint32_t> readLogicalPicture(int& width, int& height);
+bool savePng(const std::string& path, int width, int height, const std::vector<std::uint32_t>& rgba);
+
+}  // namespace gfx

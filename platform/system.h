@@ -1,0 +1,32 @@
+#pragma once
+// Clock, random numbers, message boxes and links.
+
+#include <cstdint>
+#include <string>
+
+namespace sys {
+
+// The game's millisecond clock. Under a fixed step it advances exactly 1000/60 ms a frame.
+int millisecs();
+void delay(int ms);
+void setFixedStep(bool on);
+bool fixedStep();
+void advanceFixedFrame();  // called once a frame by the display under a fixed step
+
+void seedRnd(std::uint32_t seed);
+int rnd(int a, int b);            // inclusive; a > b means b..a
+float rndf(float a, float b);     // [a, b)
+
+// A message box with the application title. Never blocks when a script runs or no
+// display exists: the text goes to standard error and the trace instead.
+void messageBox(const std::string& text);
+void setAppTitle(const std::string& title);
+const std::string& appTitle();
+void setNonBlockingMessages(bool on);
+
+bool openUrl(const std::string& url);  // starts the browser without a shell
+
+std::string executablePath();
+std::string utf8Upper(const std::string& s);  // upper-cases ASCII and Latin-1 letters
+
+}  // namespace sys
