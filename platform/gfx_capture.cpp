@@ -59,11 +59,15 @@ std::vector<std::uint32_t> resample(const std::vector<std::uint32_t>& source, in
 std::vector<std::uint32_t> readLogicalPicture(int& width, int& height) {
   width = height = 0;
   if (!detail::contextAlive()) return {};
+  // The picture starts at the origin; the viewport, whose corner is rounded to whole
+  // units, only gives its size.
   int vx, vy, vw, vh;
   getViewport(vx, vy, vw, vh);
+  float ox, oy;
+  getOrigin(ox, oy);
   const double sx = graphicsWidth() / virtualWidth(), sy = graphicsHeight() / virtualHeight();
-  int x0 = static_cast<int>(std::lround(vx * sx)), x1 = static_cast<int>(std::lround((vx + vw) * sx));
-  int y0 = static_cast<int>(std::lround(vy * sy)), y1 = static_cast<int>(std::lround((vy + vh) * sy));
+  int x0 = static_cast<int>(std::lround(ox * sx)), x1 = static_cast<int>(std::lround((ox + vw) * sx));
+  int y0 = static_cast<int>(std::lround(oy * sy)), y1 = static_cast<int>(std::lround((oy + vh) * sy));
   x0 = std::max(x0, 0);
   y0 = std::max(y0, 0);
   x1 = std::min(x1, graphicsWidth());
