@@ -23,6 +23,8 @@ int gNextFlipTime = -1;
 int gFrameInSecond = 0;
 
 bool fullScreenModeExists(int width, int height) {
+  // The desktop's own mode always exists, even where the driver lists no modes.
+  if (width == gDesktopWidth && height == gDesktopHeight) return true;
   int display = gWindow ? SDL_GetWindowDisplayIndex(gWindow) : 0;
   if (display < 0) display = 0;
   for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n; ++i) {
