@@ -73,8 +73,10 @@ Deduction deduce(const Puzzle& puzzle, Reasoning reasoning) {
     return deduction;
   }
   deduction.painting = paintingOf(propagator.model(), domains);
-  for (Domain d : domains)
+  for (Domain d : domains) {
+    deduction.decided.push_back(isSingleValue(d));
     if (!isSingleValue(d)) ++deduction.undecidedTiles;
+  }
   deduction.solved = paintingAllowed(puzzle, deduction.painting) && paintingWins(puzzle, deduction.painting);
   return deduction;
 }

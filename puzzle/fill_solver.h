@@ -18,7 +18,8 @@ struct Deduction {
   // them, leaves the rest unpainted and wins.
   bool solved = false;
   std::vector<int> painting;   // the colours worked out, kEmpty elsewhere
-  int undecidedTiles = 0;      // tiles whose paint was not worked out either way
+  std::vector<bool> decided;   // per tile: its paint (or being unpainted) was worked out
+  int undecidedTiles = 0;
 };
 
 // Uses only what the player sees; the colour totals only tell when the work is complete.
