@@ -133,6 +133,33 @@ void label(cairo_t* cr, const art::TypeFace& face, const std::string& text, doub
   cairo_show_text(cr, text.c_str());
 }
 
+using Picture = std::vector<std::vector<int>>;  // picture tile ids, 0 = empty
+
+// A 10 x 10 heart with a leaf.
+Picture heartPicture() {
+  return {{0, 12, 12, 0, 0, 0, 12, 12, 0, 0}, {12, 13, 12, 12, 0, 12, 12, 12, 12, 0},
+          {12, 13, 12, 12, 12, 12, 12, 12, 12, 0}, {12, 12, 12, 12, 12, 12, 12, 12, 12, 0},
+          {0, 12, 12, 12, 12, 12, 12, 12, 0, 0}, {0, 0, 12, 12, 12, 12, 12, 0, 0, 0},
+          {0, 0, 0, 12, 12, 12, 0, 0, 20, 20}, {0, 0, 0, 0, 12, 0, 0, 20, 21, 0},
+          {0, 0, 0, 0, 9, 0, 20, 21, 0, 0}, {0, 0, 0, 0, 9, 9, 21, 0, 0, 0}};
+}
+
+// An n x n flower: amber heart, pink petals, green stem and leaves.
+Picture flowerPicture(int n) {
+  Picture p(n, std::vector<int>(n, 0));
+  const double cx = n / 2.0 - 0.5, cy = n * 0.36;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      const double dx = c - cx, dy = r - cy, d = std::hypot(dx, dy), a = std::atan2(dy, dx);
+      if (d < n * 0.12) p[r][c] = 17;
+      else if (d < n * (0.24 + 0.08 * std::cos(5 * a))) p[r][c] = d < n * 0.18 ? 15 : 14;
+      else if (r > cy + n * 0.2 && std::abs(dx) < 0.6) p[r][c] = 21;
+      else if (r > cy + n * 0.3 && std::abs(std::abs(dx) - (r - cy - n * 0.3) * 0.8) < 1.2 && r < n - 1) p[r][c] = 20;
+      else if (r == n - 1) p[r][c] = 9;
+    }
+  return p;
+}
+
 // ---- contact sheet -------------------------------------------------------------------------
 
 void sheet(const art::TypeFace& face, const std::string& outPath) {
@@ -203,7 +230,8 @@ void sheet(const art::TypeFace& face, const std::string& outPath) {
     }
     return y;
   };
-  const int height = std::max(780, static_cast<int>(layout(nullptr)));
+  const int mosaicTop = static_cast<int>(layout(nullptr)) + 10;
+  const int height = std::max(780, mosaicTop + 24 + 25 * 24 + 20);
   Canvas c(width, height);
   cairo_t* cr = c.cr();
   for (int y = 0; y < height; y += 16)
@@ -215,6 +243,30 @@ void sheet(const art::TypeFace& face, const std::string& outPath) {
     }
   layout(cr);
   draw(cr, "gfx/gui/game/panel.png", width - 190, 6, 0, 0);
+  // Finished pictures: tiles edge to edge, as they join when a level is won.
+  label(cr, face, "finished pictures: picture tiles size 4 (25 x 25), glossy and matte Fill paints size 3 (15 x 15)", 10,
+        mosaicTop + 16, 15, 0.1, 0.1, 0.1);
+  const Picture flower25 = flowerPicture(25), flower15 = flowerPicture(15);
+  auto fillId = [&](int tile) {
+    switch (tile) {
+      case 17: return 5;
+      case 15: return 2;
+      case 14: return 10;
+      case 21: return 4;
+      case 20: return 13;
+      case 9: return 11;
+      default: return 12;
+    }
+  };
+  for (int r = 0; r < 25; ++r)
+    for (int col = 0; col < 25; ++col)
+      if (flower25[r][col])
+        draw(cr, "gfx/atiles/t" + std::to_string(flower25[r][col]) + "_4.png", 10 + col * 24, mosaicTop + 24 + r * 24, 0, 0);
+  for (int set = 0; set < 2; ++set)
+    for (int r = 0; r < 15; ++r)
+      for (int col = 0; col < 15; ++col)
+        draw(cr, "gfx/colors/c" + std::to_string(fillId(flower15[r][col])) + (set ? "m_3.png" : "_3.png"),
+             640 + set * 470 + col * 30, mosaicTop + 24 + r * 30, 0, 0);
   cairo_surface_write_to_png(c.surface(), outPath.c_str());
 }
 
@@ -236,33 +288,6 @@ void drawPanelCommon(cairo_t* cr) {
   cairo_clip(cr);
   draw(cr, "gfx/gui/game/hint_0.png", 884 + 56 * 2, 520);
   cairo_restore(cr);
-}
-
-using Picture = std::vector<std::vector<int>>;  // picture tile ids, 0 = empty
-
-// A 10 x 10 heart with a leaf.
-Picture heartPicture() {
-  return {{0, 12, 12, 0, 0, 0, 12, 12, 0, 0}, {12, 13, 12, 12, 0, 12, 12, 12, 12, 0},
-          {12, 13, 12, 12, 12, 12, 12, 12, 12, 0}, {12, 12, 12, 12, 12, 12, 12, 12, 12, 0},
-          {0, 12, 12, 12, 12, 12, 12, 12, 0, 0}, {0, 0, 12, 12, 12, 12, 12, 0, 0, 0},
-          {0, 0, 0, 12, 12, 12, 0, 0, 20, 20}, {0, 0, 0, 0, 12, 0, 0, 20, 21, 0},
-          {0, 0, 0, 0, 9, 0, 20, 21, 0, 0}, {0, 0, 0, 0, 9, 9, 21, 0, 0, 0}};
-}
-
-// An n x n flower: amber heart, pink petals, green stem and leaves.
-Picture flowerPicture(int n) {
-  Picture p(n, std::vector<int>(n, 0));
-  const double cx = n / 2.0 - 0.5, cy = n * 0.36;
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < n; ++c) {
-      const double dx = c - cx, dy = r - cy, d = std::hypot(dx, dy), a = std::atan2(dy, dx);
-      if (d < n * 0.12) p[r][c] = 17;
-      else if (d < n * (0.24 + 0.08 * std::cos(5 * a))) p[r][c] = d < n * 0.18 ? 15 : 14;
-      else if (r > cy + n * 0.2 && std::abs(dx) < 0.6) p[r][c] = 21;
-      else if (r > cy + n * 0.3 && std::abs(std::abs(dx) - (r - cy - n * 0.3) * 0.8) < 1.2 && r < n - 1) p[r][c] = 20;
-      else if (r == n - 1) p[r][c] = 9;
-    }
-  return p;
 }
 
 void mockPicross(const art::TypeFace& face, const std::string& outPath, int size, const Picture& pic,
