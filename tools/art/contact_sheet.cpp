@@ -163,7 +163,7 @@ Picture flowerPicture(int n) {
 // ---- contact sheet -------------------------------------------------------------------------
 
 void sheet(const art::TypeFace& face, const std::string& outPath) {
-  const int width = 1500;
+  const int width = 1560;
   std::vector<std::pair<std::string, std::vector<std::string>>> sections;
   auto range = [](const std::string& pre, int from, int to, const std::string& post) {
     std::vector<std::string> v;
