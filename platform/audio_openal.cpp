@@ -20,7 +20,6 @@
 namespace audio {
 namespace {
 
-constexpr std::size_t STREAM_ABOVE_BYTES = 512 * 1024;  // smaller Ogg files are decoded whole
 constexpr int STREAM_BUFFERS = 4;
 constexpr long STREAM_PIECE_FRAMES = 8192;  // about 0.19 s at 44.1 kHz; four of them queued
 constexpr auto STREAM_PERIOD = std::chrono::milliseconds(10);
@@ -307,10 +306,11 @@ class StreamChannel final : public Channel {
 
 class OpenALBackend final : public Backend {
  public:
-  explicit OpenALBackend(std::shared_ptr<Device> device) : device_(std::move(device)) {}
+  OpenALBackend(std::shared_ptr<Device> device, std::size_t streamAbove)
+      : device_(std::move(device)), streamAbove_(streamAbove) {}
 
   SoundRef load(const std::string& path, int flags) override {
-    auto loaded = decode::load(path, true, STREAM_ABOVE_BYTES);
+    auto loaded = decode::load(path, true, streamAbove_);
     if (!loaded) return nullptr;
     auto sound = std::make_shared<ALSound>(device_, std::move(*loaded), (flags & LOOP) != 0);
     if (!sound->streamed() && !sound->upload()) return nullptr;
@@ -344,11 +344,12 @@ class OpenALBackend final : public Backend {
 
  private:
   std::shared_ptr<Device> device_;
+  std::size_t streamAbove_;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> makeOpenALBackend(std::string& why) {
+std::unique_ptr<Backend> makeOpenALBackend(std::string& why, std::size_t streamAbove) {
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     why = "no audio output device could be opened";
@@ -361,7 +362,7 @@ std::unique_ptr<Backend> makeOpenALBackend(std::string& why) {
     why = "the audio device could not be set up";
     return nullptr;
   }
-  return std::make_unique<OpenALBackend>(std::make_shared<Device>(device, context));
+  return std::make_unique<OpenALBackend>(std::make_shared<Device>(device, context), streamAbove);
 }
 
 }  // namespace audio
