@@ -135,4 +135,15 @@ std::vector<std::string> traceEvents(const std::filesystem::path& trace, const s
   return lines;
 }
 
+std::vector<std::string> traceValues(const std::filesystem::path& trace, const std::string& event,
+                                     const std::string& field) {
+  std::vector<std::string> values;
+  const std::regex value("\"" + field + "\"\\s*:\\s*\"((?:[^\"\\\\]|\\\\.)*)\"");
+  for (const auto& line : traceEvents(trace, event)) {
+    std::smatch match;
+    if (std::regex_search(line, match, value)) values.push_back(match[1]);
+  }
+  return values;
+}
+
 }  // namespace audiotest

@@ -36,5 +36,8 @@ class TempDir {
 
 // The lines of a trace file whose event is `event`.
 std::vector<std::string> traceEvents(const std::filesystem::path& trace, const std::string& event);
+// The values of the text field `field` of those lines, in order.
+std::vector<std::string> traceValues(const std::filesystem::path& trace, const std::string& event,
+                                     const std::string& field);
 
 }  // namespace audiotest
