@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <stdexcept>
 
 namespace audiotest {
@@ -126,23 +126,40 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+namespace {
+
+// The text value of `key` in a one-line JSON object, if it has one (escapes are kept as written).
+std::optional<std::string> jsonText(const std::string& line, const std::string& key) {
+  std::size_t at = line.find("\"" + key + "\"");
+  if (at == std::string::npos) return std::nullopt;
+  at = line.find_first_not_of(" \t", at + key.size() + 2);
+  if (at == std::string::npos || line[at] != ':') return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line[at] != '"') return std::nullopt;
+  std::string value;
+  for (std::size_t i = at + 1; i < line.size(); ++i) {
+    if (line[i] == '"') return value;
+    if (line[i] == '\\' && i + 1 < line.size()) value += line[i++];
+    value += line[i];
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<std::string> traceEvents(const std::filesystem::path& trace, const std::string& event) {
   std::vector<std::string> lines;
   std::ifstream in(trace);
-  const std::regex wanted("\"event\"\\s*:\\s*\"" + event + "\"");
   for (std::string line; std::getline(in, line);)
-    if (std::regex_search(line, wanted)) lines.push_back(line);
+    if (jsonText(line, "event") == event) lines.push_back(line);
   return lines;
 }
 
 std::vector<std::string> traceValues(const std::filesystem::path& trace, const std::string& event,
                                      const std::string& field) {
   std::vector<std::string> values;
-  const std::regex value("\"" + field + "\"\\s*:\\s*\"((?:[^\"\\\\]|\\\\.)*)\"");
-  for (const auto& line : traceEvents(trace, event)) {
-    std::smatch match;
-    if (std::regex_search(line, match, value)) values.push_back(match[1]);
-  }
+  for (const auto& line : traceEvents(trace, event))
+    if (auto value = jsonText(line, field)) values.push_back(*value);
   return values;
 }
 
