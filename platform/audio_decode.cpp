@@ -15,27 +15,21 @@ FileType sniff(const unsigned char* head, std::size_t size) {
 
 namespace {
 
-std::optional<std::size_t> fileSize(const std::string& path, unsigned char head[12], std::size_t& headSize) {
+// The first bytes of a file, enough to tell its type.
+std::size_t readHead(const std::string& path, unsigned char* head, std::size_t size) {
   FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
-  headSize = std::fread(head, 1, 12, f);
-  std::optional<std::size_t> size;
-  if (fseeko(f, 0, SEEK_END) == 0) {
-    off_t end = ftello(f);
-    if (end >= 0) size = std::size_t(end);
-  }
+  if (!f) return 0;
+  const std::size_t got = std::fread(head, 1, size, f);
   std::fclose(f);
-  return size;
+  return got;
 }
 
-std::optional<Pcm> decodeOgg(std::shared_ptr<const std::vector<unsigned char>> bytes) {
-  auto reader = OggReader::openMemory(std::move(bytes));
-  if (!reader) return std::nullopt;
+std::optional<Pcm> decodeAllOf(OggReader& reader) {
   Pcm pcm;
-  pcm.format = reader->format();
+  pcm.format = reader.format();
   constexpr long PIECE = 4096;
   std::vector<std::int16_t> piece(std::size_t(PIECE * pcm.format.channels));
-  while (long got = reader->read(piece.data(), PIECE))
+  while (long got = reader.read(piece.data(), PIECE))
     pcm.samples.insert(pcm.samples.end(), piece.begin(), piece.begin() + got * pcm.format.channels);
   if (pcm.samples.empty()) return std::nullopt;
   return pcm;
@@ -43,30 +37,28 @@ std::optional<Pcm> decodeOgg(std::shared_ptr<const std::vector<unsigned char>> b
 
 }  // namespace
 
-std::optional<Loaded> load(const std::string& path, bool decodeAll, std::size_t streamAbove) {
+std::optional<Loaded> load(const std::string& path, bool decodeAll, double streamAboveSeconds) {
   const std::string real = files::resolve(path);
   if (files::kind(real) != files::Kind::FILE) return std::nullopt;
   unsigned char head[12];
-  std::size_t headSize = 0;
-  auto size = fileSize(real, head, headSize);
-  if (!size) return std::nullopt;
-  const FileType type = sniff(head, headSize);
+  const FileType type = sniff(head, readHead(real, head, sizeof head));
   Loaded loaded;
+  std::optional<Pcm> pcm;
 
-  if (type == FileType::OGG && (!decodeAll || *size > streamAbove)) {
+  if (type == FileType::OGG) {
     auto reader = OggReader::openFile(real);
     if (!reader) return std::nullopt;
     loaded.format = reader->format();
     loaded.seconds = reader->seconds();
-    if (decodeAll) loaded.streamPath = real;
-    return loaded;
+    if (!decodeAll) return loaded;
+    if (loaded.seconds > streamAboveSeconds) {
+      loaded.streamPath = real;
+      return loaded;
+    }
+    pcm = decodeAllOf(*reader);
+  } else if (type == FileType::WAV) {
+    if (auto bytes = files::readBytes(real)) pcm = readWav(*bytes);
   }
-
-  auto bytes = files::readBytes(real);
-  if (!bytes) return std::nullopt;
-  std::optional<Pcm> pcm;
-  if (type == FileType::WAV) pcm = readWav(*bytes);
-  else if (type == FileType::OGG) pcm = decodeOgg(std::make_shared<const std::vector<unsigned char>>(std::move(*bytes)));
   if (!pcm) return std::nullopt;
   loaded.format = pcm->format;
   loaded.seconds = double(pcm->frames()) / pcm->format.rate;

@@ -25,11 +25,10 @@ struct Pcm {
 // header with a PCM sub-format). Nothing for anything else, for a damaged header or no data.
 std::optional<Pcm> readWav(const std::vector<unsigned char>& bytes);
 
-// An Ogg Vorbis stream read piece by piece, from a file or from bytes in memory.
+// An Ogg Vorbis file read piece by piece.
 class OggReader {
  public:
   static std::unique_ptr<OggReader> openFile(const std::string& path);
-  static std::unique_ptr<OggReader> openMemory(std::shared_ptr<const std::vector<unsigned char>> bytes);
   virtual ~OggReader() = default;
   virtual Format format() const = 0;
   virtual double seconds() const = 0;
@@ -51,8 +50,8 @@ struct Loaded {
 };
 
 // Reads `path` (matched without regard to case). With `decodeAll` false, nothing is decoded:
-// the file is only checked and measured. Ogg files bigger than `streamAbove` bytes are left
+// the file is only checked and measured. Ogg files longer than `streamAboveSeconds` are left
 // to be streamed.
-std::optional<Loaded> load(const std::string& path, bool decodeAll, std::size_t streamAbove);
+std::optional<Loaded> load(const std::string& path, bool decodeAll, double streamAboveSeconds);
 
 }  // namespace audio::decode

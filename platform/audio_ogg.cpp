@@ -1,4 +1,4 @@
-// Ogg Vorbis through libvorbisfile, from a file or from memory.
+// Ogg Vorbis files through libvorbisfile.
 
 #include <vorbis/vorbisfile.h>
 
@@ -11,32 +11,6 @@
 namespace audio::decode {
 namespace {
 
-struct MemorySource {
-  std::shared_ptr<const std::vector<unsigned char>> bytes;
-  std::size_t pos = 0;
-};
-
-size_t memRead(void* out, size_t size, size_t count, void* source) {
-  auto* m = static_cast<MemorySource*>(source);
-  if (size == 0) return 0;
-  std::size_t left = m->bytes->size() - m->pos;
-  std::size_t n = std::min(count, left / size);
-  std::memcpy(out, m->bytes->data() + m->pos, n * size);
-  m->pos += n * size;
-  return n;
-}
-
-int memSeek(void* source, ogg_int64_t offset, int whence) {
-  auto* m = static_cast<MemorySource*>(source);
-  long long base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? (long long)m->pos : (long long)m->bytes->size();
-  long long to = base + offset;
-  if (to < 0 || to > (long long)m->bytes->size()) return -1;
-  m->pos = std::size_t(to);
-  return 0;
-}
-
-long memTell(void* source) { return long(static_cast<MemorySource*>(source)->pos); }
-
 size_t fileRead(void* out, size_t size, size_t count, void* f) { return std::fread(out, size, count, static_cast<FILE*>(f)); }
 int fileSeek(void* f, ogg_int64_t offset, int whence) { return fseeko(static_cast<FILE*>(f), off_t(offset), whence); }
 int fileClose(void* f) { return std::fclose(static_cast<FILE*>(f)); }
@@ -48,7 +22,7 @@ class VorbisReader final : public OggReader {
     if (open_) ov_clear(&vf_);
   }
 
-  // Takes ownership of `source` (closed by vorbisfile for files, by us for memory).
+  // On success vorbisfile owns `source` and closes it.
   bool open(void* source, ov_callbacks callbacks) {
     if (ov_open_callbacks(source, &vf_, nullptr, 0, callbacks) != 0) return false;
     open_ = true;
@@ -59,7 +33,6 @@ class VorbisReader final : public OggReader {
     return true;
   }
 
-  MemorySource memory;
   bool opened() const { return open_; }
 
   Format format() const override { return format_; }
@@ -108,14 +81,6 @@ std::unique_ptr<OggReader> OggReader::openFile(const std::string& path) {
     if (!reader->opened()) std::fclose(f);  // a failed open leaves the file to us
     return nullptr;
   }
-  return reader;
-}
-
-std::unique_ptr<OggReader> OggReader::openMemory(std::shared_ptr<const std::vector<unsigned char>> bytes) {
-  auto reader = std::make_unique<VorbisReader>();
-  reader->memory.bytes = std::move(bytes);
-  ov_callbacks callbacks{memRead, memSeek, nullptr, memTell};
-  if (!reader->open(&reader->memory, callbacks)) return nullptr;
   return reader;
 }
 

@@ -306,11 +306,11 @@ class StreamChannel final : public Channel {
 
 class OpenALBackend final : public Backend {
  public:
-  OpenALBackend(std::shared_ptr<Device> device, std::size_t streamAbove)
-      : device_(std::move(device)), streamAbove_(streamAbove) {}
+  OpenALBackend(std::shared_ptr<Device> device, double streamAboveSeconds)
+      : device_(std::move(device)), streamAboveSeconds_(streamAboveSeconds) {}
 
   SoundRef load(const std::string& path, int flags) override {
-    auto loaded = decode::load(path, true, streamAbove_);
+    auto loaded = decode::load(path, true, streamAboveSeconds_);
     if (!loaded) return nullptr;
     auto sound = std::make_shared<ALSound>(device_, std::move(*loaded), (flags & LOOP) != 0);
     if (!sound->streamed() && !sound->upload()) return nullptr;
@@ -344,12 +344,12 @@ class OpenALBackend final : public Backend {
 
  private:
   std::shared_ptr<Device> device_;
-  std::size_t streamAbove_;
+  double streamAboveSeconds_;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> makeOpenALBackend(std::string& why, std::size_t streamAbove) {
+std::unique_ptr<Backend> makeOpenALBackend(std::string& why, double streamAboveSeconds) {
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     why = "no audio output device could be opened";
@@ -362,7 +362,7 @@ std::unique_ptr<Backend> makeOpenALBackend(std::string& why, std::size_t streamA
     why = "the audio device could not be set up";
     return nullptr;
   }
-  return std::make_unique<OpenALBackend>(std::make_shared<Device>(device, context), streamAbove);
+  return std::make_unique<OpenALBackend>(std::make_shared<Device>(device, context), streamAboveSeconds);
 }
 
 }  // namespace audio

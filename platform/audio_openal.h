@@ -8,10 +8,11 @@
 
 namespace audio {
 
-constexpr std::size_t STREAM_ABOVE_BYTES = 512 * 1024;  // smaller Ogg files are decoded whole
+// Shorter Ogg files are decoded whole as they load: about a millisecond per second of sound.
+constexpr double STREAM_ABOVE_SECONDS = 2;
 
-// Nothing when no output device can be opened; `why` then says what failed. Ogg files bigger
-// than `streamAbove` bytes are streamed.
-std::unique_ptr<Backend> makeOpenALBackend(std::string& why, std::size_t streamAbove = STREAM_ABOVE_BYTES);
+// Nothing when no output device can be opened; `why` then says what failed. Ogg files longer
+// than `streamAboveSeconds` are streamed.
+std::unique_ptr<Backend> makeOpenALBackend(std::string& why, double streamAboveSeconds = STREAM_ABOVE_SECONDS);
 
 }  // namespace audio
