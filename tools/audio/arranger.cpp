@@ -90,7 +90,11 @@ private:
                 // Roots above the tritone sit below the tonic, so chord parts stay close together.
                 int rootShift = score_.scale[static_cast<size_t>(chord.root)] > 6 ? -12 : 0;
                 std::vector<int> offsets = t.kind == StepToken::CHORD ? chordSteps(chord) : std::vector<int>{t.step};
-                for (int o : offsets) pitches.push_back(base + rootShift + stepSemitones(score_.scale, chord.root + o));
+                for (int o : offsets) {
+                    int pitch = base + rootShift + stepSemitones(score_.scale, chord.root + o);
+                    if (chord.major && ((o % 7) + 7) % 7 == 2 && minorThird(chord)) ++pitch;
+                    pitches.push_back(pitch);
+                }
                 if (t.kind == StepToken::CHORD && t.step) for (int& p : pitches) p += 12 * (t.step / 7);
             } else {
                 pitches.push_back(base + stepSemitones(score_.scale, t.step));
@@ -109,6 +113,10 @@ private:
             double start = timeOf(i, perBeat);
             emit(voiceIndex, drum, start, score_.secondsPerBeat() / perBeat, DRUM_PITCH, velocity);
         }
+    }
+
+    bool minorThird(const Chord& chord) const {
+        return stepSemitones(score_.scale, chord.root + 2) - stepSemitones(score_.scale, chord.root) == 3;
     }
 
     const Score& score_;

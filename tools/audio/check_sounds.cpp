@@ -112,6 +112,7 @@ public:
                 std::string id = "background-" + std::to_string(n) + "_" + std::to_string(k);
                 if (!require(music, id)) continue;
                 const Item& item = music.at(id);
+                if (!item.playable) continue;
                 levelFiles.insert(item.url);
                 if (item.seconds < MIN_LEVEL_TRACK_SECONDS)
                     fail(id + " lasts " + std::to_string(item.seconds) + " s, shorter than a minute");
@@ -129,6 +130,7 @@ private:
         std::string url;
         double seconds = 0.0;
         bool loops = false;
+        bool playable = false;  // its faults, if any, are already reported
     };
 
     std::map<std::string, Item> list(const std::string& word, const std::string& countKey) {
@@ -149,20 +151,21 @@ private:
             fs::path file = root_ / item.url;
             if (!fs::is_regular_file(file)) {
                 fail("NO FILE: " + item.url + " (" + id + ")");
-                continue;
+            } else {
+                Decoded d = decode(file);
+                if (!d.ok) fail(item.url + ": " + d.error);
+                if (d.clipped > 0) fail(item.url + ": " + std::to_string(d.clipped) + " clipped samples");
+                item.seconds = d.seconds;
+                item.playable = d.ok;
             }
-            Decoded d = decode(file);
-            if (!d.ok) fail(item.url + ": " + d.error);
-            if (d.clipped > 0) fail(item.url + ": " + std::to_string(d.clipped) + " clipped samples");
-            item.seconds = d.seconds;
-            items[id] = item;
+            items.emplace(id, item);
         }
         return items;
     }
 
     bool require(const std::map<std::string, Item>& items, const std::string& id) {
         if (items.count(id)) return true;
-        fail("no playable entry for id " + id);
+        fail("no entry for id " + id);
         return false;
     }
 

@@ -111,7 +111,10 @@ std::vector<std::string> generateMelody(const Score& score, const SectionDef& se
             barSteps.push_back(step);
             current = step;
             ++noteIndex;
-            tokens.push_back(tokenFor(step));
+            // Over a raised chord (the dominant of a minor key) its third is raised in the tune too.
+            bool raised = chord.major && ((step - chord.root) % 7 + 7) % 7 == 2 &&
+                          stepSemitones(score.scale, chord.root + 2) - stepSemitones(score.scale, chord.root) == 3;
+            tokens.push_back((raised ? "#" : "") + tokenFor(step));
         }
         if (inPhrase == 0) motifSteps = barSteps;
     }

@@ -44,6 +44,7 @@ struct PartDef {
 struct Chord {
     int root = 0;  // scale step of the root, 0-based
     bool seventh = false, sus4 = false, add9 = false;
+    bool major = false;  // raises a minor third: the dominant of a minor key
 };
 
 struct SectionDef {

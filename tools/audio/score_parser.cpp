@@ -1,4 +1,5 @@
 // Reads the small text format of content/audio/*.score (described in content/audio/README.md).
+#include <cctype>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -10,9 +11,20 @@ namespace synth {
 
 namespace {
 
+// A comment is a '#' standing alone as a word; "#4" is a sharpened note.
+size_t commentStart(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '#') continue;
+        bool wordStart = i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]));
+        bool wordEnd = i + 1 == line.size() || std::isspace(static_cast<unsigned char>(line[i + 1]));
+        if (wordStart && wordEnd) return i;
+    }
+    return std::string::npos;
+}
+
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
-    std::istringstream in(line.substr(0, line.find('#')));
+    std::istringstream in(line.substr(0, commentStart(line)));
     std::string w;
     while (in >> w) out.push_back(w);
     return out;

@@ -43,6 +43,7 @@ bool parseChord(const std::string& token, Chord& chord) {
         while (!rest.empty()) {
             if (rest.compare(0, 4, "sus4") == 0) { chord.sus4 = true; rest.erase(0, 4); }
             else if (rest.compare(0, 4, "add9") == 0) { chord.add9 = true; rest.erase(0, 4); }
+            else if (rest.compare(0, 3, "maj") == 0) { chord.major = true; rest.erase(0, 3); }
             else if (rest[0] == '7') { chord.seventh = true; rest.erase(0, 1); }
             else return false;
         }
