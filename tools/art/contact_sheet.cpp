@@ -163,7 +163,7 @@ Picture flowerPicture(int n) {
 // ---- contact sheet -------------------------------------------------------------------------
 
 void sheet(const art::TypeFace& face, const std::string& outPath) {
-  const int width = 1500;
+  const int width = 1560;
   std::vector<std::pair<std::string, std::vector<std::string>>> sections;
   auto range = [](const std::string& pre, int from, int to, const std::string& post) {
     std::vector<std::string> v;
@@ -473,6 +473,10 @@ int main(int argc, char** argv) {
   mockPicross(face, out + "/mock-picross.png", 0, heartPicture(), "gfx/backgrounds/background_3.jpg");
   mockPicross(face, out + "/mock-picross-15.png", 2, flowerPicture(15), "gfx/backgrounds/background_8.jpg");
   mockPicross(face, out + "/mock-picross-25.png", 4, flowerPicture(25), "gfx/backgrounds/background_9.jpg");
+  // Clue readability on the lightest backgrounds.
+  for (const char* n : {"1", "4", "5", "7"})
+    mockPicross(face, out + "/mock-picross-bg" + n + ".png", 1, flowerPicture(12),
+                std::string("gfx/backgrounds/background_") + n + ".jpg");
   mockFill(face, out + "/mock-fill.png");
   std::printf("wrote %s/contact-sheet.png, mock-picross.png, mock-fill.png\n", out.c_str());
   return 0;
