@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/sound_list.h"
+#include "core/globals.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/trace.h"
@@ -15,6 +16,8 @@ constexpr float FADE_STEP = 0.03f;  // per 1/60 s: a whole fade takes about 33 f
 bool sameId(const std::string& a, const std::string& b) { return sys::utf8Upper(a) == sys::utf8Upper(b); }
 
 }  // namespace
+
+TGlobalSnd* globalSnd = nullptr;
 
 // ---- TSoundData ----
 
@@ -56,7 +59,7 @@ void TGlobalSnd::_setupMusic() {
   for (const auto& entry : soundList().musics) {
     auto music = std::make_shared<TMusicData>();
     music->id = entry.id;
-    music->url = resourcePrefix() + entry.file;
+    music->url = dataPrefix + entry.file;
     music->loop = entry.loop;
     music->numer = ++numer;
     if (files::kind(music->url) != files::Kind::FILE) sys::messageBox("NO FILE: " + music->url);
@@ -69,7 +72,7 @@ void TGlobalSnd::_setupSounds() {
   for (const auto& entry : soundList().sounds) {
     auto sound = std::make_shared<TSoundData>();
     sound->id = entry.id;
-    sound->url = resourcePrefix() + entry.file;
+    sound->url = dataPrefix + entry.file;
     sound->snd = audioBackend().load(sound->url, 0);
     sounds.push_back(sound);
   }
@@ -190,6 +193,8 @@ void TGlobalSnd::setMusicChannelVolume(const audio::ChannelRef& channel, float p
 
 // ---- per frame ----
 
+void TGlobalSnd::update() { update(delta); }
+
 void TGlobalSnd::update(float frameFactor) {
   newPer = std::min(1.0f, newPer + FADE_STEP * frameFactor);
   oldPer = std::max(0.0f, oldPer - FADE_STEP * frameFactor);
@@ -229,10 +234,8 @@ int TGlobalSnd::now() { return clock ? clock() : sys::millisecs(); }
 
 const TSoundList& TGlobalSnd::soundList() {
   if (!listRead_) {
-    list_ = readSoundList(resourcePrefix() + "data/globalSnd.dat");
+    list_ = readSoundList(dataPrefix + "data/globalSnd.dat");
     listRead_ = true;
   }
   return list_;
 }
-
-std::string TGlobalSnd::resourcePrefix() { return ""; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/sound_list.h"
+#include "core/ekran.h"
 #include "platform/audio.h"
 
 class TSoundData {
@@ -40,7 +41,9 @@ class TMusicData {
 using TSoundDataRef = std::shared_ptr<TSoundData>;
 using TMusicDataRef = std::shared_ptr<TMusicData>;
 
-class TGlobalSnd {
+// Never shown as a screen: created at start-up, filled by setup() while loading, and advanced
+// by update() from updateCommon() every frame.
+class TGlobalSnd : public TEkran {
  public:
   std::vector<TMusicDataRef> musics;
   std::vector<TSoundDataRef> sounds;
@@ -62,12 +65,10 @@ class TGlobalSnd {
   std::function<int()> clock;                 // milliseconds; the game's clock when unset
   audio::Backend* backend = nullptr;          // the audio layer's backend when unset
 
-  virtual ~TGlobalSnd() = default;
-
   virtual void _setupMusic();
   virtual void _setupSounds();
   virtual void _setupExctMusic(int n);
-  virtual void setup();
+  void setup() override;
   virtual void click();
   virtual void playMySound(const std::string& id);
   virtual void playMySound(const TSoundDataRef& sound);
@@ -81,7 +82,8 @@ class TGlobalSnd {
   virtual TMusicDataRef getMusicData(const std::string& id);
   virtual TSoundDataRef getSoundData(const std::string& id);
   virtual int mustPlayNewMusic();
-  virtual void update(float frameFactor);  // once a frame with the frame factor `delta`
+  void update() override;                  // update(delta)
+  virtual void update(float frameFactor);  // the fade for one frame of `frameFactor` 1/60 s
   virtual void pauseSounds();
   virtual void resumeSounds();
   virtual void hideMusic();
@@ -95,9 +97,10 @@ class TGlobalSnd {
   void setMusicChannelVolume(const audio::ChannelRef& channel, float per);
 
   const TSoundList& soundList();  // read on first use, again by every setup()
-  std::string resourcePrefix();
 
   float lastSoundVol_ = 0.5f;  // the settings' initial sound volume
   TSoundList list_;
   bool listRead_ = false;
 };
+
+extern TGlobalSnd* globalSnd;  // created at start-up

@@ -46,6 +46,7 @@ std::vector<Segment> soundingSegments(const audio::decode::Pcm& pcm) {
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 const char* const SCENE_FOLDER = "NONARIA_AUDIO_SCENE";
+const char* const THIS_TEST = "AudioOutput.AnEffectAndATrackAreHeardWhereTheyPlayAndNowhereElse";
 
 // Runs this test program again, with OpenAL Soft set up to write its mix into "out.wav" in
 // `root` (it reads its configuration once, as the library loads), to play the scene below.
@@ -59,8 +60,7 @@ int runSceneInNewProcess(const std::filesystem::path& root) {
   env.push_back("ALSOFT_CONF=" + conf.string());
   env.push_back("ALSOFT_DRIVERS=wave");
   env.push_back(std::string(SCENE_FOLDER) + "=" + root.string());
-  std::vector<std::string> args = {"nonaria_tests", "--gtest_filter=AudioOutputScene.DISABLED_Play",
-                                   "--gtest_also_run_disabled_tests"};
+  std::vector<std::string> args = {"nonaria_tests", "--gtest_filter=" + std::string(THIS_TEST)};
   auto pointers = [](std::vector<std::string>& v) {
     std::vector<char*> p;
     for (auto& s : v) p.push_back(s.data());
@@ -75,13 +75,9 @@ int runSceneInNewProcess(const std::filesystem::path& root) {
   return WEXITSTATUS(status);
 }
 
-}  // namespace
-
-// The scene, run only by the test below in a process of its own: silence, the effect "good",
-// silence, then the track "title" fading in, then the music stopped by turning its volume to 0.
-TEST(AudioOutputScene, DISABLED_Play) {
-  const char* root = std::getenv(SCENE_FOLDER);
-  ASSERT_TRUE(root);
+// The scene that the test plays in a process of its own: silence, the effect "good", silence,
+// then the track "title" fading in, then the music stopped by turning its volume to 0.
+void playScene(const char* root) {
   std::string why;
   auto backend = audio::makeOpenALBackend(why, 0);  // the track is streamed
   ASSERT_TRUE(backend) << why;
@@ -110,7 +106,13 @@ TEST(AudioOutputScene, DISABLED_Play) {
   backend.reset();  // closes the device, which completes the file
 }
 
+}  // namespace
+
 TEST(AudioOutput, AnEffectAndATrackAreHeardWhereTheyPlayAndNowhereElse) {
+  if (const char* sceneRoot = std::getenv(SCENE_FOLDER)) {
+    playScene(sceneRoot);  // this is the process started below
+    return;
+  }
   audiotest::TempDir dir;
   const auto& root = dir.path();
   audiotest::writeWav(root / "sounds" / "good.wav", Tone{1, 22050, 16, 0.2, 0.8});
