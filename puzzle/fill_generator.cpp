@@ -60,6 +60,48 @@ std::string explainFailure(const Picture& picture, const Puzzle& everything, Rea
          reasoningName(reasoning) + ")";
 }
 
+bool blockHasUndecided(const Picture& picture, const Deduction& deduction, int r, int c) {
+  for (int rr = r - 1; rr <= r + 1; ++rr)
+    for (int cc = c - 1; cc <= c + 1; ++cc)
+      if (picture.inside(rr, cc) && !deduction.decided[static_cast<size_t>(rr * picture.cols + cc)]) return true;
+  return false;
+}
+
+// An empty tile beside several colours may carry a number in any of them. The first choice
+// (the colour with most tiles) can leave part of the picture in doubt where another colour
+// would settle it, so other colours are tried on empty tiles next to what stayed open.
+std::vector<Number> chooseNumbers(const Picture& picture, Reasoning reasoning) {
+  std::vector<Number> numbers = allNumbers(picture);
+  const std::vector<bool> everything(numbers.size(), true);
+  const std::vector<int> palette = paletteOf(picture);
+  Deduction best = deduce(makePuzzle(picture, numbers, everything), reasoning);
+  constexpr int kPasses = 3;
+  for (int pass = 0; pass < kPasses && !best.solved && !best.contradiction; ++pass) {
+    bool improved = false;
+    for (int r = 0; r < picture.rows && !best.solved; ++r) {
+      for (int c = 0; c < picture.cols && !best.solved; ++c) {
+        if (picture.at(r, c) != kEmpty || !blockHasUndecided(picture, best, r, c)) continue;
+        const size_t tile = static_cast<size_t>(r * picture.cols + c);
+        for (int id : palette) {
+          const Number other{id, countInBlock(picture, r, c, id)};
+          if (other.count == 0 || other == numbers[tile]) continue;
+          const Number kept = numbers[tile];
+          numbers[tile] = other;
+          Deduction trial = deduce(makePuzzle(picture, numbers, everything), reasoning);
+          if (trial.solved || trial.undecidedTiles < best.undecidedTiles) {
+            best = std::move(trial);
+            improved = true;
+            break;
+          }
+          numbers[tile] = kept;
+        }
+      }
+    }
+    if (!improved) break;
+  }
+  return numbers;
+}
+
 bool solvable(const Picture& picture, const std::vector<Number>& numbers, const std::vector<bool>& shown,
               Reasoning reasoning) {
   return deduce(makePuzzle(picture, numbers, shown), reasoning).solved;
@@ -84,7 +126,7 @@ GeneratedLevel generateLevel(const Picture& picture, const GeneratorOptions& opt
   level.error = checkPicture(picture);
   if (!level.error.empty()) return level;
 
-  level.numbers = allNumbers(picture);
+  level.numbers = chooseNumbers(picture, options.reasoning);
   level.shown.assign(level.numbers.size(), true);
   if (!solvable(picture, level.numbers, level.shown, options.reasoning)) {
     level.error = explainFailure(picture, makePuzzle(picture, level.numbers, level.shown), options.reasoning);

@@ -28,7 +28,8 @@ struct GeneratedLevel {
   bool ok = false;
   std::string error;             // why the picture was rejected
   Picture picture;
-  std::vector<Number> numbers;   // every tile's number
+  std::vector<Number> numbers;   // every tile's number (numberFits; an empty tile's colour may
+                                 // differ from numberAt's first choice)
   std::vector<bool> shown;       // which of them the player sees
   Puzzle puzzle;                 // the shown numbers with the colour totals
   int shownCount = 0;

@@ -44,7 +44,7 @@ void expectSoundLevel(const GeneratedLevel& level, Reasoning reasoning) {
   const Picture& picture = level.picture;
   for (int r = 0; r < picture.rows; ++r)
     for (int c = 0; c < picture.cols; ++c)
-      EXPECT_EQ(level.numbers[static_cast<size_t>(r * picture.cols + c)], numberAt(picture, r, c));
+      EXPECT_TRUE(numberFits(picture, r, c, level.numbers[static_cast<size_t>(r * picture.cols + c)]));
   const SearchResult proof = searchSolutions(level.puzzle, 2);
   EXPECT_TRUE(proof.complete);
   ASSERT_EQ(proof.solutions, 1);
@@ -130,6 +130,22 @@ TEST(FillGenerator, SameSeedSameLevel) {
   EXPECT_NE(generateLevel(picture, options).shown, first.shown);
 }
 
+TEST(FillGenerator, AnotherColourOnAnEmptyTileCanSettleThePicture) {
+  const Picture picture = pictureFromRows({
+      "3.....",
+      "33....",
+      "34....",
+      "444..2",
+      ".4..22",
+      ".....2",
+  });
+  const std::vector<Number> first = allNumbers(picture);
+  ASSERT_FALSE(deduce(makePuzzle(picture, first, std::vector<bool>(first.size(), true)), Reasoning::Pairs).solved);
+  const GeneratedLevel level = generateLevel(picture, {});
+  expectSoundLevel(level, Reasoning::Pairs);
+  EXPECT_NE(level.numbers, first);
+}
+
 TEST(FillGenerator, RejectsPicturesItCannotUse) {
   struct Case {
     const char* name;
@@ -138,7 +154,8 @@ TEST(FillGenerator, RejectsPicturesItCannotUse) {
     const char* expectedWords;
   };
   const Case cases[] = {
-      {"ambiguous", pictureFromRows({".2.", "3.3", "233", ".23"}), Reasoning::Pairs,
+      // Row 2 may swap with row 3 tile by tile: row 1's numbers can only count 3s.
+      {"ambiguous", pictureFromRows({"333", "...", "...", "222"}), Reasoning::Pairs,
        "cannot be made unique"},
       {"unique but needs a guess", pictureFromRows({".2.", "222", ".2."}), Reasoning::Pairs,
        "would have to guess"},
@@ -157,10 +174,11 @@ TEST(FillGenerator, RejectsPicturesItCannotUse) {
 }
 
 TEST(FillGenerator, AmbiguityReportNamesATileThatDiffers) {
-  const GeneratedLevel level = generateLevel(pictureFromRows({".2.", "3.3", "233", ".23"}), {});
+  const GeneratedLevel level = generateLevel(pictureFromRows({"333", "...", "...", "222"}), {});
   ASSERT_FALSE(level.ok);
-  EXPECT_NE(level.error.find("row "), std::string::npos) << level.error;
-  EXPECT_NE(level.error.find(" or "), std::string::npos) << level.error;
+  EXPECT_EQ(level.error,
+            "the picture cannot be made unique: even with every number shown, row 2, column 2 may be "
+            "unpainted or colour 2");
 }
 
 TEST(FillGenerator, TileStringsHoldOnlyShownNumbers) {
