@@ -37,6 +37,11 @@ struct GeneratedLevel {
 
 GeneratedLevel generateLevel(const Picture& picture, const GeneratorOptions& options);
 
+// What every shipped level must pass: each shown number true to the solution, the solution the
+// only winning painting (proven by the search), and reachable with `reasoning`. "" when it does.
+// `shown` is row-major, with no number (kEmpty) where none is shown.
+std::string verifyLevel(const Picture& solution, const std::vector<Number>& shown, Reasoning reasoning);
+
 // The level file's tile string: "count showCount 0|number|colour||". A hidden number is left
 // out entirely, because the game treats every stored number as a rule (it must be satisfied
 // to win, it limits painting, and a zero crosses out its block) whether or not it is shown.

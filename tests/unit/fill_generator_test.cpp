@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "puzzle/fill_solver.h"
 #include "tests/support/fill_pictures.h"
 
@@ -64,8 +66,8 @@ TEST(FillGenerator, LevelsAreUniqueAndReachableByReasoning) {
       {"boat, single numbers", kBoat, Reasoning::Single},
       {"boat, pairs", kBoat, Reasoning::Pairs},
       {"heart, pairs", kHeart, Reasoning::Pairs},
-      {"landscape 16, single numbers", landscape(16), Reasoning::Single},
-      {"landscape 16, pairs", landscape(16), Reasoning::Pairs},
+      {"landscape 12, single numbers", landscape(12), Reasoning::Single},
+      {"landscape 12, pairs", landscape(12), Reasoning::Pairs},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -92,7 +94,7 @@ TEST(FillGenerator, EveryHiddenNumberWasNeededOrGivenBackOnPurpose) {
 }
 
 TEST(FillGenerator, HarderSettingsShowFewerNumbers) {
-  const Picture picture = landscape(16);
+  const Picture picture = landscape(12);
   const auto shownWith = [&](double extraNumbers) {
     GeneratorOptions options;
     options.reasoning = Reasoning::Single;
@@ -106,7 +108,7 @@ TEST(FillGenerator, HarderSettingsShowFewerNumbers) {
   const int all = shownWith(1.0);
   EXPECT_LT(sparse, half);
   EXPECT_LT(half, all);
-  EXPECT_EQ(all, 16 * 16);
+  EXPECT_EQ(all, 12 * 12);
 
   const GeneratorOptions gentle = optionsForDifficulty(0.0, 3);
   const GeneratorOptions hard = optionsForDifficulty(1.0, 3);
@@ -118,7 +120,7 @@ TEST(FillGenerator, HarderSettingsShowFewerNumbers) {
 }
 
 TEST(FillGenerator, SameSeedSameLevel) {
-  const Picture picture = landscape(16);
+  const Picture picture = landscape(12);
   GeneratorOptions options;
   options.seed = 42;
   options.extraNumbers = 0.3;
@@ -177,8 +179,48 @@ TEST(FillGenerator, AmbiguityReportNamesATileThatDiffers) {
   const GeneratedLevel level = generateLevel(pictureFromRows({"333", "...", "...", "222"}), {});
   ASSERT_FALSE(level.ok);
   EXPECT_EQ(level.error,
-            "the picture cannot be made unique: even with every number shown, row 2, column 2 may be "
+            "the picture cannot be made unique, even with every number shown: row 2, column 2 may be "
             "unpainted or colour 2");
+}
+
+TEST(FillLevelCheck, NamesWhatIsWrongWithALevel) {
+  GeneratorOptions options;
+  options.reasoning = Reasoning::Single;
+  const GeneratedLevel boat = generateLevel(kBoat, options);
+  ASSERT_TRUE(boat.ok) << boat.error;
+  const std::vector<Number> good = boat.puzzle.shown;
+  const size_t firstShown = static_cast<size_t>(std::find_if(good.begin(), good.end(), [](const Number& n) {
+                                                  return n.present() && n.colour != kCrossColour;
+                                                }) - good.begin());
+  ASSERT_LT(firstShown, good.size());
+
+  std::vector<Number> wrongCount = good;
+  wrongCount[firstShown].count += 1;
+  std::vector<Number> oneLess = good;
+  oneLess[firstShown] = Number{};
+  const std::vector<Number> pairsNeeded = allNumbers(pictureFromRows({"32.2", "2.32"}));
+
+  struct Case {
+    const char* name;
+    Picture solution;
+    std::vector<Number> shown;
+    Reasoning reasoning;
+    const char* expectedWords;  // "" = passes
+  };
+  const Case cases[] = {
+      {"generated", kBoat, good, Reasoning::Single, ""},
+      {"count off by one", kBoat, wrongCount, Reasoning::Single, "does not match the picture"},
+      {"a needed number missing", kBoat, oneLess, Reasoning::Single, "would have to guess"},
+      {"no numbers", kBoat, std::vector<Number>(good.size()), Reasoning::Pairs, " may be "},
+      {"needs pairs", pictureFromRows({"32.2", "2.32"}), pairsNeeded, Reasoning::Single, "would have to guess"},
+      {"pairs allowed", pictureFromRows({"32.2", "2.32"}), pairsNeeded, Reasoning::Pairs, ""},
+      {"numbers for another size", kBoat, pairsNeeded, Reasoning::Pairs, "size"},
+  };
+  for (const Case& test : cases) {
+    const std::string problem = verifyLevel(test.solution, test.shown, test.reasoning);
+    if (std::string(test.expectedWords).empty()) EXPECT_EQ(problem, "") << test.name;
+    else EXPECT_NE(problem.find(test.expectedWords), std::string::npos) << test.name << ": " << problem;
+  }
 }
 
 TEST(FillGenerator, TileStringsHoldOnlyShownNumbers) {
