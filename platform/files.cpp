@@ -1,0 +1,238 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+#include "platform/text_codec.h"
+#include "platform/trace.h"
+
+namespace files {
+namespace {
+
+const std::string INCBIN_PREFIX = "incbin::";
+
+struct Embedded {
+  const unsigned char* data;
+  std::size_t size;
+};
+
+std::string asciiUpper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+std::map<std::string, Embedded>& embeddedFiles() {
+  static std::map<std::string, Embedded> table;
+  return table;
+}
+
+std::mutex& embeddedMutex() {
+  static std::mutex m;
+  return m;
+}
+
+bool isEmbeddedPath(const std::string& path) {
+  return path.size() >= INCBIN_PREFIX.size() &&
+         asciiUpper(path.substr(0, INCBIN_PREFIX.size())) == asciiUpper(INCBIN_PREFIX);
+}
+
+const Embedded* findEmbedded(const std::string& path) {
+  std::lock_guard<std::mutex> lock(embeddedMutex());
+  auto it = embeddedFiles().find(asciiUpper(path.substr(INCBIN_PREFIX.size())));
+  return it == embeddedFiles().end() ? nullptr : &it->second;
+}
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of `folder` whose name equals `name` ignoring case, else "".
+std::string findInFolder(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return "";
+  std::string wanted = asciiUpper(name), found;
+  while (dirent* e = ::readdir(dir)) {
+    if (asciiUpper(e->d_name) == wanted) {
+      found = e->d_name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+std::vector<std::string> splitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string piece;
+  for (char c : path) {
+    if (c == '/') {
+      parts.push_back(piece);
+      piece.clear();
+    } else {
+      piece += c;
+    }
+  }
+  parts.push_back(piece);
+  return parts;
+}
+
+bool writeAll(int fd, const std::vector<unsigned char>& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::string folderOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void syncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+mode_t modeForNewFile(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::string resolve(const std::string& path) {
+  if (path.empty() || isEmbeddedPath(path) || exists(path)) return path;
+  std::vector<std::string> parts = splitPath(path);
+  std::string result;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
+    std::string next = i == 0 ? part : result + "/" + part;
+    if (!part.empty() && part != "." && part != ".." && !exists(next)) {
+      std::string match = findInFolder(i == 0 ? "" : (result.empty() ? "/" : result), part);
+      if (match.empty()) return path;
+      next = i == 0 ? match : result + "/" + match;
+    }
+    result = next;
+  }
+  return result;
+}
+
+Kind kind(const std::string& path) {
+  if (isEmbeddedPath(path)) return findEmbedded(path) ? Kind::FILE : Kind::NOTHING;
+  struct stat st;
+  if (path.empty() || ::stat(resolve(path).c_str(), &st) != 0) return Kind::NOTHING;
+  if (S_ISDIR(st.st_mode)) return Kind::FOLDER;
+  return Kind::FILE;
+}
+
+bool createFolder(const std::string& path) {
+  std::string real = resolve(path);
+  if (::mkdir(real.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  return kind(real) == Kind::FOLDER;
+}
+
+std::string absolutePath(const std::string& path) {
+  if (isEmbeddedPath(path)) return path;
+  std::string real = resolve(path);
+  if (!real.empty() && real[0] == '/') return real;
+  char cwd[PATH_MAX];
+  if (!::getcwd(cwd, sizeof cwd)) return real;
+  std::string base = cwd;
+  if (real.empty() || real == ".") return base;
+  if (real.rfind("./", 0) == 0) real = real.substr(2);
+  return base == "/" ? "/" + real : base + "/" + real;
+}
+
+std::optional<std::vector<unsigned char>> readBytes(const std::string& path) {
+  if (isEmbeddedPath(path)) {
+    const Embedded* e = findEmbedded(path);
+    if (!e) return std::nullopt;
+    return std::vector<unsigned char>(e->data, e->data + e->size);
+  }
+  int fd = ::open(resolve(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::vector<unsigned char> bytes;
+  unsigned char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+std::optional<std::string> readText(const std::string& path) {
+  auto bytes = readBytes(path);
+  if (!bytes) return std::nullopt;
+  return codec::decodeText(*bytes);
+}
+
+std::vector<unsigned char> encodeText(const std::string& utf8) {
+  return codec::encodeText(utf8);
+}
+
+bool writeAtomic(const std::string& path, const std::vector<unsigned char>& bytes) {
+  if (path.empty() || isEmbeddedPath(path)) return false;
+  // Overwrite an existing file of another case instead of adding a twin beside it.
+  std::string target = resolve(path);
+  if (kind(target) == Kind::FOLDER) return false;
+  std::string folder = folderOf(target);
+  std::string name = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+  std::string tmpl = (folder == "/" ? "" : folder) + "/." + name + ".tmp-XXXXXX";
+  std::vector<char> tmpName(tmpl.begin(), tmpl.end());
+  tmpName.push_back('\0');
+  int fd = ::mkstemp(tmpName.data());
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, modeForNewFile(target)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(tmpName.data(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(tmpName.data());
+    return false;
+  }
+  syncFolder(folder);
+  trace::event("saved", {{"path", path}});
+  return true;
+}
+
+bool writeTextAtomic(const std::string& path, const std::string& utf8) {
+  return writeAtomic(path, encodeText(utf8));
+}
+
+void registerEmbedded(const std::string& name, const unsigned char* data, std::size_t size) {
+  std::lock_guard<std::mutex> lock(embeddedMutex());
+  embeddedFiles()[asciiUpper(name)] = Embedded{data, size};
+}
+
+}  // namespace files

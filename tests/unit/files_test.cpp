@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/embedded_fonts.h"
+#include "platform/files.h"
+#include "tests/unit/file_size_limit.h"
+#include "tests/unit/temp_folder.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  TempFolder tmp;
+};
+
+TEST_F(FilesTest, ResolvesPathsIgnoringCase) {
+  tmp.write("Gfx/Fonts/Font.TTF", "x");
+  tmp.write("data/colors.dat", "y");
+  struct Case {
+    std::string asked, expected;
+  } cases[] = {
+      {"gfx/fonts/font.ttf", "Gfx/Fonts/Font.TTF"},
+      {"GFX/FONTS/FONT.TTF", "Gfx/Fonts/Font.TTF"},
+      {"data/colors.dat", "data/colors.dat"},
+      {"DATA/Colors.DAT", "data/colors.dat"},
+      {"gfx/fonts/missing.ttf", "gfx/fonts/missing.ttf"},  // unchanged when nothing matches
+      {"nope/colors.dat", "nope/colors.dat"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(files::resolve(tmp.path(c.asked)), tmp.path(c.expected)) << c.asked;
+  }
+}
+
+TEST_F(FilesTest, ResolvesRelativePathsFromTheWorkingFolder) {
+  tmp.write("Txt/EN/menu.txt", "hello");
+  CurrentFolder here(tmp.root());
+  EXPECT_EQ(files::resolve("txt/en/MENU.txt"), "Txt/EN/menu.txt");
+  EXPECT_EQ(files::readText("TXT/en/menu.txt"), "hello");
+  EXPECT_EQ(files::absolutePath("txt/en/menu.txt"), tmp.root() + "/Txt/EN/menu.txt");
+  EXPECT_EQ(files::absolutePath("./absent.txt"), tmp.root() + "/absent.txt");
+}
+
+TEST_F(FilesTest, TellsFilesFromFoldersAndNothing) {
+  tmp.write("Profiles/profiles.dat", "");
+  EXPECT_EQ(files::kind(tmp.path("profiles")), files::Kind::FOLDER);
+  EXPECT_EQ(files::kind(tmp.path("PROFILES/Profiles.dat")), files::Kind::FILE);
+  EXPECT_EQ(files::kind(tmp.path("absent")), files::Kind::NOTHING);
+  EXPECT_EQ(files::kind(""), files::Kind::NOTHING);
+  EXPECT_EQ(files::kind("incbin::never-registered"), files::Kind::NOTHING);
+}
+
+TEST_F(FilesTest, CreatesPrivateFolders) {
+  std::string folder = tmp.path("Data");
+  ASSERT_TRUE(files::createFolder(folder));
+  EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_TRUE(files::createFolder(folder));  // already there
+  EXPECT_FALSE(files::createFolder(tmp.path("no/such/parent")));
+  tmp.write("plain", "");
+  EXPECT_FALSE(files::createFolder(tmp.path("plain")));
+}
+
+TEST_F(FilesTest, DecodesTextByByteOrderMark) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    std::string utf8;
+  } cases[] = {
+      {"latin-1", {'c', 0xE9, 'l', 0xB1}, "c\xC3\xA9l\xC2\xB1"},
+      {"utf-8 bom", {0xEF, 0xBB, 0xBF, 'a', 0xC5, 0x82}, "a\xC5\x82"},
+      {"utf-8 bom, invalid byte", {0xEF, 0xBB, 0xBF, 'a', 0xFF}, "a\xEF\xBF\xBD"},
+      {"utf-16 le", {0xFF, 0xFE, 'a', 0, 0x42, 0x01}, "a\xC5\x82"},
+      {"utf-16 be", {0xFE, 0xFF, 0, 'a', 0x01, 0x42}, "a\xC5\x82"},
+      {"utf-16 le surrogate pair", {0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}, "\xF0\x9F\x98\x80"},
+      {"utf-16 le lone surrogate", {0xFF, 0xFE, 0x3D, 0xD8, 'b', 0}, "\xEF\xBF\xBD" "b"},
+      {"utf-16 le odd length", {0xFF, 0xFE, 'a', 0, 'b'}, "a\xEF\xBF\xBD"},
+      {"empty", {}, ""},
+      {"bom only", {0xFF, 0xFE}, ""},
+  };
+  for (const Case& c : cases) {
+    tmp.writeBytes("t.txt", c.bytes);
+    EXPECT_EQ(files::readText(tmp.path("t.txt")), c.utf8) << c.name;
+  }
+  EXPECT_FALSE(files::readText(tmp.path("absent.txt")).has_value());
+  EXPECT_FALSE(files::readText(tmp.root()).has_value());
+}
+
+TEST_F(FilesTest, EncodesNarrowTextAsEightBitAndWideTextAsUtf16) {
+  struct Case {
+    std::string utf8;
+    Bytes bytes;
+  } cases[] = {
+      {"", {}},
+      {"ab", {'a', 'b'}},
+      {"\xC3\xA9\xC3\xBF", {0xE9, 0xFF}},  // every code point below 256
+      {"a\xC5\x82", {0xFF, 0xFE, 'a', 0, 0x42, 0x01}},
+      {"\xF0\x9F\x98\x80", {0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(files::encodeText(c.utf8), c.bytes) << c.utf8;
+    tmp.writeBytes("round.txt", files::encodeText(c.utf8));
+    EXPECT_EQ(files::readText(tmp.path("round.txt")), c.utf8) << c.utf8;
+  }
+}
+
+TEST_F(FilesTest, WritesAtomicallyAndReplacesTheOldFile) {
+  std::string target = tmp.path("settings.dat");
+  ASSERT_TRUE(files::writeTextAtomic(target, "first"));
+  EXPECT_EQ(files::readText(target), "first");
+  ASSERT_TRUE(files::writeTextAtomic(target, "second"));
+  EXPECT_EQ(files::readText(target), "second");
+  // An existing file that differs in case is replaced, not doubled.
+  ASSERT_TRUE(files::writeTextAtomic(tmp.path("SETTINGS.DAT"), "third"));
+  EXPECT_EQ(files::readText(target), "third");
+  EXPECT_EQ(tmp.names(""), std::vector<std::string>{"settings.dat"});
+}
+
+TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+  std::string target = tmp.path("profile.dat");
+  ASSERT_TRUE(files::writeTextAtomic(target, "old contents"));
+  bool written;
+  {
+    FileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.active());
+    written = files::writeAtomic(target, Bytes(5000, 'x'));
+  }
+  EXPECT_FALSE(written);
+  EXPECT_EQ(files::readText(target), "old contents");
+  EXPECT_EQ(tmp.names(""), std::vector<std::string>{"profile.dat"});
+}
+
+TEST_F(FilesTest, WriteFailsWhereNoFileCanBe) {
+  EXPECT_FALSE(files::writeTextAtomic(tmp.path("missing-folder/x.dat"), "x"));
+  tmp.write("folder/inner", "");
+  EXPECT_FALSE(files::writeTextAtomic(tmp.path("folder"), "x"));
+  EXPECT_EQ(files::kind(tmp.path("folder")), files::Kind::FOLDER);
+  EXPECT_FALSE(files::writeTextAtomic("incbin::font.ttf", "x"));
+  EXPECT_FALSE(files::writeTextAtomic("", "x"));
+}
+
+TEST_F(FilesTest, KeepsTheModeOfAnExistingFile) {
+  std::string target = tmp.path("level.lvl");
+  tmp.write("level.lvl", "old");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(files::writeTextAtomic(target, "new"));
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(EmbeddedFiles, AreReadByIncbinNameIgnoringCase) {
+  static const unsigned char blob[] = {1, 2, 3};
+  files::registerEmbedded("blob.bin", blob, sizeof blob);
+  EXPECT_EQ(files::readBytes("incbin::blob.bin"), (Bytes{1, 2, 3}));
+  EXPECT_EQ(files::readBytes("incbin::BLOB.BIN"), (Bytes{1, 2, 3}));
+  EXPECT_EQ(files::kind("incbin::blob.bin"), files::Kind::FILE);
+  EXPECT_EQ(files::absolutePath("incbin::blob.bin"), "incbin::blob.bin");
+  EXPECT_FALSE(files::readBytes("incbin::other.bin").has_value());
+}
+
+TEST(EmbeddedFiles, BothFontsAreTrueTypeFaces) {
+  files::registerEmbeddedFonts();
+  for (const char* name : {"incbin::font.ttf", "incbin::font2.ttf"}) {
+    auto bytes = files::readBytes(name);
+    ASSERT_TRUE(bytes.has_value()) << name;
+    ASSERT_GT(bytes->size(), 10000u) << name;
+    EXPECT_EQ(Bytes(bytes->begin(), bytes->begin() + 4), (Bytes{0, 1, 0, 0})) << name;
+  }
+  EXPECT_NE(files::readBytes("incbin::font.ttf"), files::readBytes("incbin::font2.ttf"));
+}
+
+}  // namespace
