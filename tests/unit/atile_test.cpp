@@ -70,7 +70,8 @@ TEST_F(ATileTest, ActionsOnPictureAndEmptyTiles) {
       {true, false, 1, 0, 1, 0, "wrong"},   // breaking the picture: mistake
   };
   for (const auto& c : cases) {
-    SetUp();
+    sounds.clear();
+    rocks = pickups = 0;
     level.score = 0;
     auto t = makeTile(c.picture);
     if (c.uncover) t->ShowMeNow();

@@ -25,9 +25,9 @@ class SizedImage : public gfx::Image {
   int w_, h_;
 };
 
-// Pitches 50, 45, 40, 35, 30 for size indexes 0..4, and picture tiles with ids 1..3.
-inline void installTileResources() {
-  const int pitch[kTileSizes] = {50, 45, 40, 35, 30};
+// Square tiles of the given pitches for size indexes 0..4 (50, 45, 40, 35, 30 unless
+// told otherwise), and picture tiles with ids 1..3.
+inline void installTileResources(const int (&pitch)[kTileSizes] = {50, 45, 40, 35, 30}) {
   for (int s = 0; s < kTileSizes; ++s) {
     auto base = std::make_shared<TImg>();
     base->w = pitch[s];

@@ -52,7 +52,8 @@ TEST(ShippedLevels, CompilerPitchesMatchTheTileImages) {
 }
 
 TEST(ShippedLevels, EveryPicrossLevelIsUniqueAndLineSolvable) {
-  puzzletest::installTileResources();
+  // The compiler's pitches; the test above holds them to the tile images.
+  puzzletest::installTileResources(levelc::kTilePitch);
   auto table = loadRCMFile((kDataRoot / "data" / "atiles.dat").string());
   readTileTable(*table, false);
   ASSERT_FALSE(tileDataList.empty()) << "data/atiles.dat has no picture tiles";

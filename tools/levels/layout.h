@@ -10,10 +10,10 @@
 namespace levelc {
 
 // Tile pitch of each size index: the size of gfx/tiles/empty<s>.png made by the art pipeline.
-constexpr int kTilePitch[5] = {50, 45, 40, 35, 30};
+constexpr int kTilePitch[5] = {50, 45, 38, 30, 24};
 // The play area the grid and its clues must fit, centred on the level's default centre (420, 384).
-constexpr float kPlayWidth = 800;
-constexpr float kPlayHeight = 720;
+constexpr float kPlayWidth = 820;
+constexpr float kPlayHeight = 740;
 
 struct Layout {
   int size = 0;
