@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using puzzletest::TempFolder;
+using puzzletest::put;
 
 namespace {
 
@@ -38,7 +38,7 @@ class LevelFileTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(LevelFileTest, PicrossLevelInProgressSurvivesARoundTrip) {
-  const std::string path = folder.write(
+  const std::string path = put(folder, 
       "in.lvl", picrossFile({"scale = 1", "size = 2", "position = 120, 80", "score = 40", "time = 95",
                              "mistakes = 2", "maxMistakes = 4", "background = \"gfx/backgrounds/background_3.jpg\"",
                              "actMusicN = 2", "dims = 2, 3", "h1 = 1", "h2 = 0", "h3 = 1", "hints = 2, 3",
@@ -52,7 +52,7 @@ TEST_F(LevelFileTest, PicrossLevelInProgressSurvivesARoundTrip) {
   EXPECT_EQ(level->atiles[1][1]->getMyString(), "3|1|1");
   EXPECT_EQ(hintFlags(*level), (std::vector<int>{1, 0, 1}));
 
-  const std::string copy = folder.file("copy.lvl");
+  const std::string copy = folder.path("copy.lvl");
   ASSERT_TRUE(SaveLevel(*level, copy));
   auto again = LoadLevel(copy);
   EXPECT_EQ(again->scale, 1);
@@ -81,7 +81,7 @@ TEST_F(LevelFileTest, FillLevelInProgressSurvivesARoundTrip) {
     colour->id = id;
     colorList.push_back(colour);
   }
-  const std::string path = folder.write(
+  const std::string path = put(folder, 
       "fill.lvl", "level {\n\tdata {\n\t\ttryb = 0\n\t\tscale = 1\n\t\tdims = 1, 2\n\t}\n\ttiles {\n"
                   "\t\trow0 = \"3 1 0|4|4||2 3\", \"0 0 0||2|2|\"\n\t}\n}\n");
   auto level = LoadLevel(path);
@@ -89,8 +89,8 @@ TEST_F(LevelFileTest, FillLevelInProgressSurvivesARoundTrip) {
   ASSERT_EQ(level->tile.size(), 1u);
   EXPECT_EQ(level->tile[0][0]->getMyString(), "3 1 0|4|4||2 3");
   EXPECT_EQ(level->tile[0][1]->getMyString(), "0 0 0||2|2|");
-  ASSERT_TRUE(SaveLevel(*level, folder.file("copy.lvl")));
-  auto again = LoadLevel(folder.file("copy.lvl"));
+  ASSERT_TRUE(SaveLevel(*level, folder.path("copy.lvl")));
+  auto again = LoadLevel(folder.path("copy.lvl"));
   ASSERT_EQ(again->tile.size(), 1u);
   EXPECT_EQ(again->tile[0][0]->getMyString(), "3 1 0|4|4||2 3");
   EXPECT_EQ(again->tile[0][1]->getMyString(), "0 0 0||2|2|");
@@ -99,7 +99,7 @@ TEST_F(LevelFileTest, FillLevelInProgressSurvivesARoundTrip) {
 
 TEST_F(LevelFileTest, MissingOrZeroMistakeLimitKeepsFive) {
   for (const std::string& line : {std::string("dims = 1, 1"), std::string("maxMistakes = 0")}) {
-    auto level = LoadLevel(folder.write("m.lvl", picrossFile({line}, {"\"1|0|0\""})));
+    auto level = LoadLevel(put(folder, "m.lvl", picrossFile({line}, {"\"1|0|0\""})));
     EXPECT_EQ(level->maxMistakes, 5) << line;
   }
 }
@@ -122,13 +122,13 @@ TEST_F(LevelFileTest, HintFlagsAreRebuiltFromTheCount) {
   for (const auto& c : cases) {
     auto data = c.data;
     data.push_back("dims = 1, 1");
-    auto level = LoadLevel(folder.write("h.lvl", picrossFile(data, {"\"1|0|0\""})));
+    auto level = LoadLevel(put(folder, "h.lvl", picrossFile(data, {"\"1|0|0\""})));
     EXPECT_EQ(hintFlags(*level), c.flags) << c.data[0];
   }
 }
 
 TEST_F(LevelFileTest, HintSlotsSitInThreeColumns) {
-  auto level = LoadLevel(folder.write("h.lvl", picrossFile({"hints = 5, 5", "dims = 1, 1"}, {"\"1|0|0\""})));
+  auto level = LoadLevel(put(folder, "h.lvl", picrossFile({"hints = 5, 5", "dims = 1, 1"}, {"\"1|0|0\""})));
   ASSERT_EQ(level->hints.size(), 5u);
   EXPECT_EQ(level->hints[0]->x, 884);
   EXPECT_EQ(level->hints[0]->y, 470);
@@ -138,8 +138,8 @@ TEST_F(LevelFileTest, HintSlotsSitInThreeColumns) {
 }
 
 TEST_F(LevelFileTest, ModXYMovesDownThenRight) {
-  auto plain = LoadLevel(folder.write("a.lvl", picrossFile({"scale = 1", "dims = 1, 1"}, {"\"1|0|0\""})));
-  auto moved = LoadLevel(folder.write("b.lvl", picrossFile({"scale = 1", "dims = 1, 1", "modXY = 10, 0"}, {"\"1|0|0\""})));
+  auto plain = LoadLevel(put(folder, "a.lvl", picrossFile({"scale = 1", "dims = 1, 1"}, {"\"1|0|0\""})));
+  auto moved = LoadLevel(put(folder, "b.lvl", picrossFile({"scale = 1", "dims = 1, 1", "modXY = 10, 0"}, {"\"1|0|0\""})));
   EXPECT_EQ(moved->centerY, plain->centerY + 10);
   EXPECT_EQ(moved->centerX, plain->centerX);
   EXPECT_EQ(moved->atiles[0][0]->y, plain->atiles[0][0]->y + 10);
@@ -159,12 +159,12 @@ TEST_F(LevelFileTest, BackgroundNumberComesFromTheFileName) {
     level.backgroundUrl = c.url;
     EXPECT_EQ(level.GetBackGroundNr(), c.number) << c.url;
   }
-  auto level = LoadLevel(folder.write("bg.lvl", picrossFile({"dims = 1, 1"}, {"\"1|0|0\""})));
+  auto level = LoadLevel(put(folder, "bg.lvl", picrossFile({"dims = 1, 1"}, {"\"1|0|0\""})));
   EXPECT_EQ(level->backgroundUrl, "gfx/backgrounds/background_1.jpg");
 }
 
 TEST_F(LevelFileTest, PicrossTileStringsWithMissingOrUnknownParts) {
-  auto level = LoadLevel(folder.write(
+  auto level = LoadLevel(put(folder, 
       "t.lvl", picrossFile({"dims = 1, 4"}, {"\"0|1|1\", \"2\", \"77|1\", \"\""})));
   ASSERT_EQ(level->cols, 4);
   const TATile& wrong = *level->atiles[0][0];
@@ -184,7 +184,7 @@ TEST_F(LevelFileTest, FillTileStringWithTwoParts) {
   auto blue = std::make_shared<TColor>();
   blue->id = 2;
   colorList.push_back(blue);
-  auto level = LoadLevel(folder.write("f.lvl", "level {\n\tdata {\n\t\ttryb = 0\n\t\tdims = 1, 1\n\t}\n"
+  auto level = LoadLevel(put(folder, "f.lvl", "level {\n\tdata {\n\t\ttryb = 0\n\t\tdims = 1, 1\n\t}\n"
                                                "\ttiles {\n\t\trow0 = \"3 1 0|2\"\n\t}\n}\n"));
   ASSERT_EQ(level->tile.size(), 1u);
   const TTile& t = *level->tile[0][0];
@@ -209,12 +209,12 @@ TEST_F(LevelFileTest, DamagedFilesLoadWithoutCrashing) {
       "level {\n\tdata {\n\t\ttryb = 0\n\t\tdims = 2, 2\n\t\tsize = 12\n\t}\n}\n",
   };
   for (const auto& text : texts) {
-    auto level = LoadLevel(folder.write("bad.lvl", text));
+    auto level = LoadLevel(put(folder, "bad.lvl", text));
     ASSERT_NE(level, nullptr);
     EXPECT_LE(level->rows, 100);
     EXPECT_LE(level->hints.size(), 9u);
   }
-  auto missing = LoadLevel(folder.file("does-not-exist.lvl"));
+  auto missing = LoadLevel(folder.path("does-not-exist.lvl"));
   EXPECT_EQ(missing->rows, 0);
   EXPECT_TRUE(missing->atiles.empty());
 }

@@ -8,7 +8,7 @@
 
 #include <string>
 
-using puzzletest::TempFolder;
+using puzzletest::put;
 
 namespace {
 
@@ -26,14 +26,14 @@ class LevelLayoutTest : public ::testing::Test {
       for (size_t c = 0; c < rows[r].size(); ++c) s += std::string(c ? ", " : "") + (rows[r][c] == '#' ? "\"1\"" : "\"0\"");
       s += "\n";
     }
-    return LoadLevel(folder.write("p.lvl", s + "\t}\n}\n"));
+    return LoadLevel(put(folder, "p.lvl", s + "\t}\n}\n"));
   }
 
   std::shared_ptr<TLevel> fill(int rows, int cols) {
     std::string s = "level {\n\tdata {\n\t\ttryb = 0\n\t\tscale = 1\n\t\tsize = 0\n\t\tposition = " +
                     std::to_string(cols * 50) + ", " + std::to_string(rows * 50) + "\n\t\tdims = " +
                     std::to_string(rows) + ", " + std::to_string(cols) + "\n\t}\n}\n";
-    return LoadLevel(folder.write("f.lvl", s));
+    return LoadLevel(put(folder, "f.lvl", s));
   }
 
   TempFolder folder;

@@ -1,15 +1,14 @@
 #pragma once
 // Shared set-up for the level and tile tests: tile images of known sizes without a
-// display, a picture-tile table, and level files written to a temporary folder.
+// display, a picture-tile table, and level files in a scratch folder.
 
 #include "platform/gfx.h"
 #include "puzzle/tile_data.h"
 #include "resources/img.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace puzzletest {
@@ -44,27 +43,10 @@ inline void installTileResources(const int (&pitch)[kTileSizes] = {50, 45, 40, 3
   }
 }
 
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("nonaria-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::ofstream out(path_ / name, std::ios::binary);
-    out << text;
-    return file(name);
-  }
-
- private:
-  std::filesystem::path path_;
-};
+// Writes a file in the test's scratch folder and returns its path.
+inline std::string put(const TempFolder& folder, const std::string& name, const std::string& text) {
+  folder.write(name, text);
+  return folder.path(name);
+}
 
 }  // namespace puzzletest
