@@ -35,7 +35,7 @@ const std::vector<Theme>& backgroundThemes() {
        {{500, 40, rgb8(54, 42, 92), rgb8(40, 32, 72)},
         {600, 50, rgb8(38, 30, 66), rgb8(28, 22, 50)},
         {700, 40, rgb8(24, 20, 42), rgb8(16, 14, 30)}},
-       {F::Stars, F::Pines, F::Bokeh}},
+       {F::Stars, F::Moon, F::Pines, F::Bokeh}},
       {"background_7.jpg", 707, rgb8(104, 136, 180), rgb8(248, 196, 144), 260, 200, 260, rgb8(255, 220, 160),
        {{480, 40, rgb8(190, 140, 110), rgb8(170, 120, 96)},
         {570, 50, rgb8(200, 110, 60), rgb8(160, 80, 46)},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "generator.h"
 #include "rng.h"
@@ -72,6 +73,23 @@ void drawStars(cairo_t* cr, Rng& rng) {
     cairo_line_to(cr, x, y + s);
     cairo_stroke(cr);
   }
+}
+
+// A crisp moon in the glow: a pale disc with a few soft craters and a faint halo ring.
+void drawMoon(cairo_t* cr, const Theme& t) {
+  const double r = 46;
+  cairo_arc(cr, t.glowX, t.glowY, r, 0, 2 * M_PI);
+  setVerticalGradient(cr, t.glowY - r, t.glowY + r, rgb8(252, 250, 236), rgb8(214, 210, 226));
+  cairo_fill(cr);
+  for (auto [dx, dy, cr0] : {std::tuple{-14.0, -10.0, 9.0}, {12.0, 8.0, 12.0}, {-6.0, 20.0, 6.0}, {20.0, -18.0, 5.0}}) {
+    cairo_arc(cr, t.glowX + dx, t.glowY + dy, cr0, 0, 2 * M_PI);
+    setColour(cr, rgb8(190, 186, 206), 0.45);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, t.glowX, t.glowY, r + 10, 0, 2 * M_PI);
+  cairo_set_line_width(cr, 3);
+  setColour(cr, {1, 1, 1}, 0.08);
+  cairo_stroke(cr);
 }
 
 void drawClouds(Canvas& main, Rng& rng) {
@@ -247,6 +265,7 @@ void paint(Canvas& c, const Theme& t) {
   Rng rng(t.seed);
   drawSky(cr, t);
   if (has(t, Feature::Stars)) drawStars(cr, rng);
+  if (has(t, Feature::Moon)) drawMoon(cr, t);
   if (has(t, Feature::Rays)) drawRays(c, t);
   if (has(t, Feature::Clouds)) drawClouds(c, rng);
   for (std::size_t i = 0; i < t.hills.size(); ++i) {

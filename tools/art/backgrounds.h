@@ -8,7 +8,7 @@
 
 namespace art {
 
-enum class Feature { Clouds, Stars, Trees, Pines, Peaks, Sea, Rays, Bubbles, Embers, Bokeh, Rows };
+enum class Feature { Clouds, Stars, Moon, Trees, Pines, Peaks, Sea, Rays, Bubbles, Embers, Bokeh, Rows };
 
 struct HillLayer {
   double baseY;      // mean height of the ridge, in pixels from the top

@@ -133,10 +133,37 @@ void label(cairo_t* cr, const art::TypeFace& face, const std::string& text, doub
   cairo_show_text(cr, text.c_str());
 }
 
+using Picture = std::vector<std::vector<int>>;  // picture tile ids, 0 = empty
+
+// A 10 x 10 heart with a leaf.
+Picture heartPicture() {
+  return {{0, 12, 12, 0, 0, 0, 12, 12, 0, 0}, {12, 13, 12, 12, 0, 12, 12, 12, 12, 0},
+          {12, 13, 12, 12, 12, 12, 12, 12, 12, 0}, {12, 12, 12, 12, 12, 12, 12, 12, 12, 0},
+          {0, 12, 12, 12, 12, 12, 12, 12, 0, 0}, {0, 0, 12, 12, 12, 12, 12, 0, 0, 0},
+          {0, 0, 0, 12, 12, 12, 0, 0, 20, 20}, {0, 0, 0, 0, 12, 0, 0, 20, 21, 0},
+          {0, 0, 0, 0, 9, 0, 20, 21, 0, 0}, {0, 0, 0, 0, 9, 9, 21, 0, 0, 0}};
+}
+
+// An n x n flower: amber heart, pink petals, green stem and leaves.
+Picture flowerPicture(int n) {
+  Picture p(n, std::vector<int>(n, 0));
+  const double cx = n / 2.0 - 0.5, cy = n * 0.36;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      const double dx = c - cx, dy = r - cy, d = std::hypot(dx, dy), a = std::atan2(dy, dx);
+      if (d < n * 0.12) p[r][c] = 17;
+      else if (d < n * (0.24 + 0.08 * std::cos(5 * a))) p[r][c] = d < n * 0.18 ? 15 : 14;
+      else if (r > cy + n * 0.2 && std::abs(dx) < 0.6) p[r][c] = 21;
+      else if (r > cy + n * 0.3 && std::abs(std::abs(dx) - (r - cy - n * 0.3) * 0.8) < 1.2 && r < n - 1) p[r][c] = 20;
+      else if (r == n - 1) p[r][c] = 9;
+    }
+  return p;
+}
+
 // ---- contact sheet -------------------------------------------------------------------------
 
 void sheet(const art::TypeFace& face, const std::string& outPath) {
-  const int width = 1500;
+  const int width = 1560;
   std::vector<std::pair<std::string, std::vector<std::string>>> sections;
   auto range = [](const std::string& pre, int from, int to, const std::string& post) {
     std::vector<std::string> v;
@@ -203,7 +230,8 @@ void sheet(const art::TypeFace& face, const std::string& outPath) {
     }
     return y;
   };
-  const int height = std::max(780, static_cast<int>(layout(nullptr)));
+  const int mosaicTop = static_cast<int>(layout(nullptr)) + 10;
+  const int height = std::max(780, mosaicTop + 24 + 25 * 24 + 20);
   Canvas c(width, height);
   cairo_t* cr = c.cr();
   for (int y = 0; y < height; y += 16)
@@ -215,6 +243,30 @@ void sheet(const art::TypeFace& face, const std::string& outPath) {
     }
   layout(cr);
   draw(cr, "gfx/gui/game/panel.png", width - 190, 6, 0, 0);
+  // Finished pictures: tiles edge to edge, as they join when a level is won.
+  label(cr, face, "finished pictures: picture tiles size 4 (25 x 25), glossy and matte Fill paints size 3 (15 x 15)", 10,
+        mosaicTop + 16, 15, 0.1, 0.1, 0.1);
+  const Picture flower25 = flowerPicture(25), flower15 = flowerPicture(15);
+  auto fillId = [&](int tile) {
+    switch (tile) {
+      case 17: return 5;
+      case 15: return 2;
+      case 14: return 10;
+      case 21: return 4;
+      case 20: return 13;
+      case 9: return 11;
+      default: return 12;
+    }
+  };
+  for (int r = 0; r < 25; ++r)
+    for (int col = 0; col < 25; ++col)
+      if (flower25[r][col])
+        draw(cr, "gfx/atiles/t" + std::to_string(flower25[r][col]) + "_4.png", 10 + col * 24, mosaicTop + 24 + r * 24, 0, 0);
+  for (int set = 0; set < 2; ++set)
+    for (int r = 0; r < 15; ++r)
+      for (int col = 0; col < 15; ++col)
+        draw(cr, "gfx/colors/c" + std::to_string(fillId(flower15[r][col])) + (set ? "m_3.png" : "_3.png"),
+             640 + set * 470 + col * 30, mosaicTop + 24 + r * 30, 0, 0);
   cairo_surface_write_to_png(c.surface(), outPath.c_str());
 }
 
@@ -238,18 +290,14 @@ void drawPanelCommon(cairo_t* cr) {
   cairo_restore(cr);
 }
 
-void mockPicross(const art::TypeFace& face, const std::string& outPath) {
+void mockPicross(const art::TypeFace& face, const std::string& outPath, int size, const Picture& pic,
+                 const std::string& background) {
   Canvas c(1024, 768);
   cairo_t* cr = c.cr();
-  draw(cr, "gfx/backgrounds/background_3.jpg", 0, 0, 0, 0);
-  const int size = 0, n = 10;
+  draw(cr, background, 0, 0, 0, 0);
+  const int n = static_cast<int>(pic.size());
+  const double cluePx[5] = {32, 28, 24, 16, 14};
   const double t = img("gfx/tiles/empty" + std::to_string(size) + ".png")->w();
-  // A 10 x 10 heart-and-leaf picture; numbers are picture tile ids, 0 = empty.
-  static const int pic[10][10] = {{0, 12, 12, 0, 0, 0, 12, 12, 0, 0}, {12, 13, 12, 12, 0, 12, 12, 12, 12, 0},
-                                  {12, 13, 12, 12, 12, 12, 12, 12, 12, 0}, {12, 12, 12, 12, 12, 12, 12, 12, 12, 0},
-                                  {0, 12, 12, 12, 12, 12, 12, 12, 0, 0}, {0, 0, 12, 12, 12, 12, 12, 0, 0, 0},
-                                  {0, 0, 0, 12, 12, 12, 0, 0, 20, 20}, {0, 0, 0, 0, 12, 0, 0, 20, 21, 0},
-                                  {0, 0, 0, 0, 9, 0, 20, 21, 0, 0}, {0, 0, 0, 0, 9, 9, 21, 0, 0, 0}};
   auto runs = [&](bool row, int k) {
     std::vector<int> r;
     int cur = 0;
@@ -269,6 +317,8 @@ void mockPicross(const art::TypeFace& face, const std::string& outPath) {
   }
   const double numW = 15 + t * maxRow, numH = 15 + t * maxCol * 0.7;
   const double width = n * t + numW, height = n * t + numH;
+  std::printf("%s: %dx%d at %g px, clue area %zu x %zu, grid with clues %g x %g\n", outPath.c_str(), n, n, t, maxRow,
+              maxCol, width + ((n - 1) / 5) * 2, height + ((n - 1) / 5) * 2);
   const double drawX = std::trunc(420 - std::trunc(width * 0.5)) + numW, drawY = std::trunc(384 - std::trunc(height * 0.5)) + numH;
   auto tileX = [&](int col) { return drawX + col * t + (col / 5) * 2; };
   auto tileY = [&](int row) { return drawY + row * t + (row / 5) * 2; };
@@ -290,7 +340,7 @@ void mockPicross(const art::TypeFace& face, const std::string& outPath) {
   // Left half solved (pictures shown, empties broken), right half still covered.
   for (int r = 0; r < n; ++r)
     for (int col = 0; col < n; ++col) {
-      const bool solved = col < 6 || r > 7;
+      const bool solved = col < n * 0.6 || r > n * 0.8;
       if (!solved)
         draw(cr, "gfx/tiles/empty" + std::to_string(size) + ".png", tileX(col), tileY(r));
       else if (pic[r][col])
@@ -312,17 +362,20 @@ void mockPicross(const art::TypeFace& face, const std::string& outPath) {
   // Hover highlight on one covered tile and its row.
   cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
   cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-  cairo_rectangle(cr, tileX(8) - t / 2, tileY(3) - t / 2, t, t);
+  const int hoverCol = n - 2, hoverRow = n / 3;
+  cairo_rectangle(cr, tileX(hoverCol) - t / 2, tileY(hoverRow) - t / 2, t, t);
   cairo_fill(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   // Clues: yellow with a black shadow, font2 at 32 for size 0.
   for (int k = 0; k < n; ++k) {
     auto rr = runs(true, k);
     for (size_t i = 0; i < rr.size(); ++i)
-      label(cr, face, std::to_string(rr[rr.size() - 1 - i]), tileX(0) - (i + 1) * t - 15, tileY(k) + 11, 30, 1, 1, 0, true, true);
+      label(cr, face, std::to_string(rr[rr.size() - 1 - i]), tileX(0) - (i + 1) * t - 15, tileY(k) + cluePx[size] * 0.36,
+            cluePx[size], 1, 1, 0, true, true);
     auto cc = runs(false, k);
     for (size_t i = 0; i < cc.size(); ++i)
-      label(cr, face, std::to_string(cc[cc.size() - 1 - i]), tileX(k), tileY(0) - (15 + (i + 1) * t * 0.7) + 11, 30, 1, 1, 0, true, true);
+      label(cr, face, std::to_string(cc[cc.size() - 1 - i]), tileX(k), tileY(0) - (15 + (i + 1) * t * 0.7) + cluePx[size] * 0.36,
+            cluePx[size], 1, 1, 0, true, true);
   }
   drawPanelCommon(cr);
   draw(cr, "gfx/gui/game/reka-over.png", 900, 290);
@@ -332,9 +385,9 @@ void mockPicross(const art::TypeFace& face, const std::string& outPath) {
   label(cr, face, "2 / 5", 941, 361 + 10, 26, 0, 0, 0, false, true);
   label(cr, face, "2 / 5", 940, 360 + 10, 26, 1, 1, 1, false, true);
   // Effects in flight.
-  draw(cr, "gfx/effects/x0.png", 700, 200, -1, -1, 1);
+  draw(cr, "gfx/effects/x" + std::to_string(size) + ".png", 800, 200, -1, -1, 1);
   draw(cr, "gfx/effects/hint.png", 760, 470, -1, -1, 1, nullptr, 1, 1, CAIRO_OPERATOR_ADD);
-  draw(cr, "gfx/cursor.png", tileX(8) + 6, tileY(3) + 4, 2, 2);
+  draw(cr, "gfx/cursor.png", tileX(hoverCol) + 6, tileY(hoverRow) + 4, 2, 2);
   cairo_surface_write_to_png(c.surface(), outPath.c_str());
 }
 
@@ -417,7 +470,13 @@ int main(int argc, char** argv) {
   const std::string out = argv[3];
   fs::create_directories(out);
   sheet(face, out + "/contact-sheet.png");
-  mockPicross(face, out + "/mock-picross.png");
+  mockPicross(face, out + "/mock-picross.png", 0, heartPicture(), "gfx/backgrounds/background_3.jpg");
+  mockPicross(face, out + "/mock-picross-15.png", 2, flowerPicture(15), "gfx/backgrounds/background_8.jpg");
+  mockPicross(face, out + "/mock-picross-25.png", 4, flowerPicture(25), "gfx/backgrounds/background_9.jpg");
+  // Clue readability on the lightest backgrounds.
+  for (const char* n : {"1", "4", "5", "7"})
+    mockPicross(face, out + "/mock-picross-bg" + n + ".png", 1, flowerPicture(12),
+                std::string("gfx/backgrounds/background_") + n + ".jpg");
   mockFill(face, out + "/mock-fill.png");
   std::printf("wrote %s/contact-sheet.png, mock-picross.png, mock-fill.png\n", out.c_str());
   return 0;

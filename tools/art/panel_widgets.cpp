@@ -95,7 +95,7 @@ void flaskPath(cairo_t* cr, double d) {
   const double join = std::asin(neckHalf / r);
   cairo_move_to(cr, cx - neckHalf, neckTop);
   cairo_line_to(cr, cx - neckHalf, cy - r * std::cos(join));
-  cairo_arc_negative(cr, cx, cy, r, -M_PI / 2 - join, -M_PI * 1.5 + join);
+  cairo_arc_negative(cr, cx, cy, r, -M_PI / 2 - join, -M_PI * 2.5 + join);
   cairo_line_to(cr, cx + neckHalf, neckTop);
   cairo_close_path(cr);
 }

@@ -40,16 +40,18 @@ void drawHand(Canvas& c, bool over) {
     fillAndOutline(cr, [&] { roundedRect(cr, x, y, w, h, r); }, light, shade, y, y + h);
   };
   dropShadow(cr, [&] {
-    roundedRect(cr, 25, 36, 33, 30, 10);
-    roundedRect(cr, 33, 9, 12, 36, 6);
+    roundedRect(cr, 24, 36, 36, 30, 10);
+    roundedRect(cr, 27, 8, 12, 36, 6);
   }, 0.35);
-  piece(51, 36, 9, 15, 4.5);   // ring finger, folded
-  piece(44, 33, 10, 16, 5);    // middle finger, folded
-  piece(25, 37, 33, 29, 10);   // palm
-  piece(33, 9, 12, 38, 6);     // index finger, pointing up
+  // Folded fingers on the right, knuckles toward the viewer; the index finger points up on the left.
+  piece(51, 38, 10, 14, 5);    // little finger
+  piece(45, 35, 10, 15, 5);    // ring finger
+  piece(38, 33, 10, 16, 5);    // middle finger
+  piece(24, 37, 36, 29, 10);   // palm
+  piece(27, 8, 12, 39, 6);     // index finger
   cairo_save(cr);
-  cairo_translate(cr, 27, 50);
-  cairo_rotate(cr, -0.6);
+  cairo_translate(cr, 27, 52);
+  cairo_rotate(cr, -0.5);
   piece(-12, -5, 18, 10, 5);   // thumb
   cairo_restore(cr);
   // Cuff.
@@ -57,10 +59,12 @@ void drawHand(Canvas& c, bool over) {
   // Knuckle creases and a nail hint.
   cairo_set_line_width(cr, 1.2);
   setColour(cr, style::kInk, 0.5);
-  cairo_move_to(cr, 36, 38);
-  cairo_line_to(cr, 42, 38);
+  for (double x : {43.0, 50.0, 56.0}) {
+    cairo_move_to(cr, x, 44);
+    cairo_line_to(cr, x, 48);
+  }
   cairo_stroke(cr);
-  roundedRect(cr, 36, 12, 6, 6, 3);
+  roundedRect(cr, 30, 11, 6, 6, 3);
   setColour(cr, {1, 1, 1}, 0.7);
   cairo_fill(cr);
 }
