@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "platform/text_codec.h"
+#include "platform/trace.h"
 
 namespace files {
 namespace {
@@ -221,6 +222,7 @@ bool writeAtomic(const std::string& path, const std::vector<unsigned char>& byte
     return false;
   }
   syncFolder(folder);
+  trace::event("saved", {{"path", path}});
   return true;
 }
 

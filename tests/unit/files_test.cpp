@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
+#include "tests/unit/file_size_limit.h"
 #include "tests/unit/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -126,16 +125,12 @@ TEST_F(FilesTest, WritesAtomicallyAndReplacesTheOldFile) {
 TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   std::string target = tmp.path("profile.dat");
   ASSERT_TRUE(files::writeTextAtomic(target, "old contents"));
-  // A file size limit makes the write fail part-way, as a full disk would.
-  struct rlimit saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = saved;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool written = files::writeAtomic(target, Bytes(5000, 'x'));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  bool written;
+  {
+    FileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.active());
+    written = files::writeAtomic(target, Bytes(5000, 'x'));
+  }
   EXPECT_FALSE(written);
   EXPECT_EQ(files::readText(target), "old contents");
   EXPECT_EQ(tmp.names(""), std::vector<std::string>{"profile.dat"});

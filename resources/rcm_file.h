@@ -1,0 +1,80 @@
+#pragma once
+// The grouped key/value text format of every data and save file:
+//
+//   settings {
+//   	fullScreen = 0
+//   	name = "Anna", "Bob"
+//   }
+//
+// Lookups go by paths such as "settings::fullScreen" and ignore case. Reading never fails
+// loudly: problems are reported on standard output and the file reads as empty.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+constexpr int RCM_TYPE_STRING = 0;  // values are quoted strings
+constexpr int RCM_TYPE_NUMBER = 1;  // values are numbers written plainly
+
+class TRCMEntry {
+ public:
+  std::string _id;
+  std::vector<std::string> _value;  // numbers are kept as their text
+  int _type = RCM_TYPE_STRING;
+
+  // The output line without indentation and line break.
+  std::string toTxt() const;
+  // Stores `value` at `index`, growing the array with empty values as needed.
+  void setValue(const std::string& value, int index);
+  static std::vector<std::string> createArray(int n);
+};
+
+class TRCMGroup {
+ public:
+  std::string _id;
+  int _pos = 0;  // after parsing: bytes of its text consumed, up to and including "}"
+  std::vector<std::shared_ptr<TRCMGroup>> _listaGrup;
+  std::vector<std::shared_ptr<TRCMEntry>> _listaWpisow;
+
+  std::string save(const std::string& indentation) const;
+  void showGroup(const std::string& indentation) const;  // debug dump to standard output
+  std::shared_ptr<TRCMGroup> getGroup(const std::string& name) const;
+  std::shared_ptr<TRCMEntry> getEntry(const std::string& name) const;
+  void setStringEntry(const std::string& name, const std::string& value, int index);
+  void setFloatEntry(const std::string& name, float value, int index);
+  std::shared_ptr<TRCMEntry> _addEntry(const std::string& name, const std::string& value, int index);
+};
+
+class TRCMFile {
+ public:
+  std::shared_ptr<TRCMGroup> _grupa = std::make_shared<TRCMGroup>();
+  std::string _path;
+  std::string _realPath;
+  std::string _txt;
+
+  // Writes the tree atomically; false (reported on standard output, old file kept) on failure.
+  bool save(const std::string& path) const;
+  void Load(const std::string& path);
+  bool checkGroups() const;
+  bool checkTxt();
+  std::shared_ptr<TRCMGroup> readAll(const std::string& text, const std::string& name) const;
+  std::shared_ptr<TRCMEntry> readEntry(const std::string& line) const;
+  std::shared_ptr<TRCMGroup> getGroupSet(const std::vector<std::string>& parts);
+  void setString(const std::string& path, const std::string& value, int index = 0);
+  void setFloat(const std::string& path, float value, int index = 0);
+  std::string getString(const std::string& path, int index = 0) const;
+  float getFloat(const std::string& path, int index = 0, int debug = 0) const;
+  std::shared_ptr<TRCMGroup> getGroup(const std::vector<std::string>& parts) const;
+  void printAll() const;
+  void errorMsg(const std::string& text) const;
+};
+
+std::shared_ptr<TRCMFile> newRCMFile();
+std::shared_ptr<TRCMFile> loadRCMFile(const std::string& path);
+
+// Deepest nesting of groups a file may have; deeper files are rejected as broken.
+constexpr int RCM_MAX_DEPTH = 64;
+
+// Reads a number the way the format does: leading blanks skipped, then as many characters
+// as form a decimal number; 0 when there are none.
+double rcmNumber(const std::string& text);

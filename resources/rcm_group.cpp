@@ -1,0 +1,146 @@
+// The in-memory tree of the key/value format: groups, entries and their output layout.
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/system.h"
+#include "resources/rcm_file.h"
+
+namespace {
+
+bool sameId(const std::string& a, const std::string& b) { return sys::utf8Upper(a) == sys::utf8Upper(b); }
+
+std::size_t skipBlanks(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  return i;
+}
+
+// The integer formed by the sign and digits at the start of a value (after blanks).
+long long integerPart(const std::string& text) {
+  std::size_t i = skipBlanks(text);
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    if (value > (LLONG_MAX - 9) / 10) return LLONG_MIN;  // too long to be an integer we write as one
+    value = value * 10 + (text[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+std::string numberToTxt(const std::string& stored) {
+  if (stored.empty()) return "0";
+  long long whole = integerPart(stored);
+  if (whole != LLONG_MIN && static_cast<double>(whole) == rcmNumber(stored)) return std::to_string(whole);
+  return stored;
+}
+
+std::string floatText(float value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%#.9g", static_cast<double>(value));
+  return buffer;
+}
+
+}  // namespace
+
+double rcmNumber(const std::string& text) {
+  std::size_t start = skipBlanks(text), i = start;
+  auto digits = [&] {
+    std::size_t from = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    return i > from;
+  };
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  bool whole = digits();
+  bool fraction = false;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    fraction = digits();
+  }
+  if (!whole && !fraction) return 0;
+  std::size_t mantissaEnd = i;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    if (!digits()) i = mantissaEnd;
+  }
+  return std::strtod(text.substr(start, i - start).c_str(), nullptr);
+}
+
+std::string TRCMEntry::toTxt() const {
+  std::string line = _id + " = ";
+  for (std::size_t i = 0; i < _value.size(); ++i) {
+    if (i) line += ", ";
+    line += _type == RCM_TYPE_NUMBER ? numberToTxt(_value[i]) : "\"" + _value[i] + "\"";
+  }
+  return line;
+}
+
+void TRCMEntry::setValue(const std::string& value, int index) {
+  if (index < 0) return;
+  if (static_cast<int>(_value.size()) < index + 1) {
+    std::vector<std::string> grown = createArray(index + 1);
+    std::copy(_value.begin(), _value.end(), grown.begin());
+    _value = std::move(grown);
+  }
+  _value[index] = value;
+}
+
+std::vector<std::string> TRCMEntry::createArray(int n) { return std::vector<std::string>(n > 0 ? n : 0); }
+
+std::string TRCMGroup::save(const std::string& indentation) const {
+  std::string out;
+  if (!_id.empty()) out += indentation + _id + " {\n";
+  if (_listaWpisow.empty()) out += "\n";
+  for (const auto& entry : _listaWpisow) out += indentation + "\t" + entry->toTxt() + "\n";
+  for (const auto& group : _listaGrup) out += group->save(indentation + "\t");
+  if (!_id.empty()) out += indentation + "}\n\n";
+  return out;
+}
+
+void TRCMGroup::showGroup(const std::string& indentation) const {
+  std::cout << indentation << _id << "{\n";
+  if (_listaWpisow.empty()) std::cout << "\n";
+  for (const auto& entry : _listaWpisow) std::cout << indentation << "\t" << entry->toTxt() << "\n";
+  for (const auto& group : _listaGrup) group->showGroup(indentation + "\t");
+  std::cout << indentation << "}" << std::endl;
+}
+
+std::shared_ptr<TRCMGroup> TRCMGroup::getGroup(const std::string& name) const {
+  for (const auto& group : _listaGrup)
+    if (sameId(group->_id, name)) return group;
+  return nullptr;
+}
+
+std::shared_ptr<TRCMEntry> TRCMGroup::getEntry(const std::string& name) const {
+  for (const auto& entry : _listaWpisow)
+    if (sameId(entry->_id, name)) return entry;
+  return nullptr;
+}
+
+void TRCMGroup::setStringEntry(const std::string& name, const std::string& value, int index) {
+  if (auto entry = getEntry(name)) {
+    entry->setValue(value, index);
+    return;
+  }
+  _addEntry(name, value, index)->_type = RCM_TYPE_STRING;
+}
+
+void TRCMGroup::setFloatEntry(const std::string& name, float value, int index) {
+  if (auto entry = getEntry(name)) {
+    entry->setValue(floatText(value), index);
+    return;
+  }
+  _addEntry(name, floatText(value), index)->_type = RCM_TYPE_NUMBER;
+}
+
+std::shared_ptr<TRCMEntry> TRCMGroup::_addEntry(const std::string& name, const std::string& value, int index) {
+  auto entry = std::make_shared<TRCMEntry>();
+  entry->_id = name;
+  entry->setValue(value, index);
+  _listaWpisow.push_back(entry);
+  return entry;
+}

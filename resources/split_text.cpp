@@ -1,0 +1,66 @@
+#include "resources/split_text.h"
+
+namespace {
+
+std::vector<std::string> split(const std::string& text, const std::string& separator, const std::string& openMark,
+                               const std::string& closeMark, bool quotesProtect) {
+  std::vector<std::string> pieces;
+  std::string piece;
+  bool insideMarks = false, insideQuotes = false;
+  bool eitherMarkEmpty = openMark.empty() || closeMark.empty();
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (quotesProtect && text[i] == '"') insideQuotes = !insideQuotes;
+    bool separatorHere = !separator.empty() && text.compare(i, separator.size(), separator) == 0;
+    if (separatorHere && (!insideMarks || eitherMarkEmpty) && !insideQuotes) {
+      pieces.push_back(piece);
+      piece.clear();
+      i += separator.size();
+      continue;
+    }
+    std::size_t len = utf8CharLength(text, i);
+    std::string character = text.substr(i, len);
+    i += len;
+    if (!openMark.empty()) {
+      if (!insideMarks && character == openMark) {
+        insideMarks = true;
+        continue;
+      }
+      if (character == closeMark) {
+        insideMarks = false;
+        continue;
+      }
+    }
+    piece += character;
+  }
+  if (!piece.empty()) pieces.push_back(piece);
+  return pieces;
+}
+
+}  // namespace
+
+std::size_t utf8CharLength(const std::string& text, std::size_t pos) {
+  unsigned char lead = static_cast<unsigned char>(text[pos]);
+  std::size_t len = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  if (pos + len > text.size()) return 1;
+  for (std::size_t k = 1; k < len; ++k)
+    if ((static_cast<unsigned char>(text[pos + k]) & 0xC0) != 0x80) return 1;
+  return len;
+}
+
+std::vector<std::string> splitText(const std::string& text, const std::string& separator,
+                                   const std::string& openMark, const std::string& closeMark) {
+  return split(text, separator, openMark, closeMark, false);
+}
+
+std::vector<std::string> splitValues(const std::string& text, const std::string& separator,
+                                     const std::string& openMark, const std::string& closeMark) {
+  return split(text, separator, openMark, closeMark, true);
+}
+
+std::string trimText(const std::string& text) {
+  std::size_t start = 0, end = text.size();
+  while (start < end && static_cast<unsigned char>(text[start]) <= 32) ++start;
+  while (end > start && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
+  return text.substr(start, end - start);
+}

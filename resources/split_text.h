@@ -1,0 +1,21 @@
+#pragma once
+// String splitting shared by the data formats.
+
+#include <string>
+#include <vector>
+
+// Splits `text` at every `separator`. Characters equal to `openMark` / `closeMark` switch an
+// inside-marks state and are dropped; inside marks the separator only splits when one of
+// the marks is empty. Empty pieces between two separators are kept, an empty last piece is not.
+std::vector<std::string> splitText(const std::string& text, const std::string& separator,
+                                   const std::string& openMark, const std::string& closeMark);
+
+// As splitText, but a separator inside double quotes never splits; the quotes are kept.
+std::vector<std::string> splitValues(const std::string& text, const std::string& separator,
+                                     const std::string& openMark, const std::string& closeMark);
+
+// Removes blanks and control characters (codes up to 32) at both ends.
+std::string trimText(const std::string& text);
+
+// Number of bytes of the UTF-8 character starting at `pos` (1 for a stray byte).
+std::size_t utf8CharLength(const std::string& text, std::size_t pos);
