@@ -7,18 +7,12 @@
 #include "platform/lua_script.h"
 #include "platform/system.h"
 #include "platform/trace.h"
+#include "resources/split_text.h"
 
 void guiError(const std::string& message) {
   std::string line = "ERROR: " + message;
   std::cout << line << std::endl;
   trace::event("message", {{"text", line}});
-}
-
-static std::string trimControls(const std::string& s) {
-  std::size_t begin = 0, end = s.size();
-  while (begin < end && static_cast<unsigned char>(s[begin]) <= 32) ++begin;
-  while (end > begin && static_cast<unsigned char>(s[end - 1]) <= 32) --end;
-  return s.substr(begin, end - begin);
 }
 
 std::shared_ptr<TGui> loadGui(const std::string& path) {
@@ -64,7 +58,7 @@ void TGui::parseTokens(const std::string& text) {
 }
 
 void TGui::AddToken() {
-  std::string trimmed = trimControls(txt);
+  std::string trimmed = trimText(txt);
   if (trimmed.empty() || quote) return;
   tokens.push_back(TGuiTOken{line, trimmed});
   txt.clear();

@@ -2,6 +2,7 @@
 
 #include "gui/gui.h"
 #include "platform/system.h"
+#include "resources/split_text.h"
 #include "tmpshim/deps.h"
 
 int TGui::GetObjectAlign(const std::string& value) const {
