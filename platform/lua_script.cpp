@@ -117,25 +117,61 @@ std::string errorText(lua_State* L) {
   return message ? message : "(error object is not a string)";
 }
 
-// Runs the function below `nargs` arguments on the stack within the call budget.
-bool runBudgeted(ScriptObject::State& state, int nargs, int nresults, std::string& error) {
+// Runs `step` in protected mode within the call budget, so neither a runaway script nor a
+// full memory cap can escape as an unprotected error (which would end the process).
+bool runBudgeted(ScriptObject::State& state, lua_CFunction step, void* ud, std::string& error) {
   state.instructionsUsed = 0;
   state.overBudget = false;
   lua_sethook(state.L, countInstructions, LUA_MASKCOUNT, HOOK_EVERY);
-  int status = lua_pcall(state.L, nargs, nresults, 0);
+  int status = lua_cpcall(state.L, step, ud);
   lua_sethook(state.L, nullptr, 0, 0);
   if (status == 0) return true;
-  error = errorText(state.L);
+  error = "Lua: " + errorText(state.L);
   lua_pop(state.L, 1);
   return false;
 }
 
+// Lua unwinds errors with longjmp, so the protected steps below hold no C++ objects of their own.
+struct ChunkRun {
+  const std::string* source;
+  std::string chunkLabel;  // "@" + file name, as Lua names chunks that come from files
+  int instanceRef = LUA_NOREF;
+};
+
+// Compiles and runs the chunk, then makes instance = setmetatable({}, {__index = class}),
+// where the class is the table the chunk returns, else its globals.
+int runChunk(lua_State* L) {
+  auto* run = static_cast<ChunkRun*>(lua_touserdata(L, 1));
+  lua_settop(L, 0);
+  if (luaL_loadbuffer(L, run->source->data(), run->source->size(), run->chunkLabel.c_str()) != 0)
+    return lua_error(L);
+  lua_call(L, 0, 1);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+  }
+  lua_newtable(L);
+  lua_newtable(L);
+  lua_pushvalue(L, -3);
+  lua_setfield(L, -2, "__index");
+  lua_setmetatable(L, -2);
+  run->instanceRef = luaL_ref(L, LUA_REGISTRYINDEX);
+  return 0;
+}
+
+struct MethodCall {
+  const std::string* name;
+  int instanceRef;
+};
+
 // instance:name() when the instance has such a function. The lookup runs inside the budget
 // too, since the class may carry metatables of its own.
 int callMethod(lua_State* L) {
-  lua_getfield(L, 1, lua_tostring(L, lua_upvalueindex(1)));
+  auto* call = static_cast<MethodCall*>(lua_touserdata(L, 1));
+  lua_rawgeti(L, LUA_REGISTRYINDEX, call->instanceRef);
+  lua_getfield(L, -1, call->name->c_str());
   if (!lua_isfunction(L, -1)) return 0;
-  lua_pushvalue(L, 1);
+  lua_pushvalue(L, -2);
   lua_call(L, 1, 0);
   return 0;
 }
@@ -154,44 +190,20 @@ std::unique_ptr<ScriptObject> ScriptObject::create(const std::string& source, co
     error = "Lua: cannot create a state for '" + chunkName + "'";
     return nullptr;
   }
-  lua_State* L = state->L;
-  buildSandbox(L);
+  buildSandbox(state->L);
   if (isBytecode(source.data(), source.size())) {
     error = "Lua: '" + chunkName + "' is a precompiled chunk; only source text is accepted";
     return nullptr;
   }
-  std::string name = "@" + chunkName;
-  if (luaL_loadbuffer(L, source.data(), source.size(), name.c_str()) != 0) {
-    error = "Lua: " + errorText(L);
-    return nullptr;
-  }
-  if (!runBudgeted(*state, 0, 1, error)) {
-    error = "Lua: " + error;
-    return nullptr;
-  }
-  if (!lua_istable(L, -1)) {
-    lua_pop(L, 1);
-    lua_pushvalue(L, LUA_GLOBALSINDEX);
-  }
-  // instance = setmetatable({}, {__index = class})
-  lua_newtable(L);
-  lua_newtable(L);
-  lua_pushvalue(L, -3);
-  lua_setfield(L, -2, "__index");
-  lua_setmetatable(L, -2);
-  state->instanceRef = luaL_ref(L, LUA_REGISTRYINDEX);
-  lua_pop(L, 1);
+  ChunkRun run{&source, "@" + chunkName};
+  if (!runBudgeted(*state, runChunk, &run, error)) return nullptr;
+  state->instanceRef = run.instanceRef;
   return std::unique_ptr<ScriptObject>(new ScriptObject(std::move(state)));
 }
 
 bool ScriptObject::call(const std::string& name, std::string& error) {
-  lua_State* L = state_->L;
-  lua_pushstring(L, name.c_str());
-  lua_pushcclosure(L, callMethod, 1);
-  lua_rawgeti(L, LUA_REGISTRYINDEX, state_->instanceRef);
-  if (runBudgeted(*state_, 1, 0, error)) return true;
-  error = "Lua: " + error;
-  return false;
+  MethodCall call{&name, state_->instanceRef};
+  return runBudgeted(*state_, callMethod, &call, error);
 }
 
 }  // namespace lua

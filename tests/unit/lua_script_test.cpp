@@ -94,6 +94,17 @@ TEST(LuaScript, MemoryIsCapped) {
   ASSERT_TRUE(script) << error;
   EXPECT_FALSE(script->call("start", error));
   EXPECT_NE(error.find("memory"), std::string::npos) << error;
+
+  EXPECT_FALSE(make("big = {} for i = 1, 1e7 do big[i] = i end", error, limits));  // in the chunk itself
+  EXPECT_NE(error.find("memory"), std::string::npos) << error;
+
+  // A script that keeps the state full must not turn later calls into unprotected errors.
+  auto hoarder = make("function start() t = {} pcall(function() for i = 1, 1e9 do t[i] = i end end) end\n"
+                      "function update() local s = {} end",
+                      error, limits);
+  ASSERT_TRUE(hoarder) << error;
+  EXPECT_TRUE(hoarder->call("start", error)) << error;
+  for (int i = 0; i < 3; ++i) hoarder->call("update", error);
 }
 
 TEST(LuaScript, SyntaxErrorsAreReported) {
