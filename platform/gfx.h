@@ -7,6 +7,7 @@
 // rotation, scale, font) is global, as the screens expect.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ int desktopHeight();
 // Opens (or reopens) the window or full-screen mode; false when the mode cannot be had.
 bool openMode(int width, int height, bool fullScreen, int depth = 32, int refreshHz = 60);
 bool isOpen();
+bool isFullScreen();
 int graphicsWidth();   // device pixels
 int graphicsHeight();
 void setTitle(const std::string& utf8);
@@ -41,13 +43,19 @@ void setWindowIcon(const std::string& pngPath);
 // Shows the back buffer. Paces a window to 60 Hz with the millisecond timer (16 ms a frame
 // plus one extra millisecond on 40 frames of every second); under a fixed step nothing sleeps.
 void flip();
+// Runs inside every flip once the frame is drawn and before it is shown (input scripts act
+// here, between two frames, and can still read the frame's pixels).
+void setFrameHook(std::function<void()> hook);
+long long framesShown();
 
 // --- viewport and state ----------------------------------------------------
 void setVirtualResolution(float width, float height);
 float virtualWidth();
 float virtualHeight();
 void setViewport(int x, int y, int width, int height);  // in virtual units
+void getViewport(int& x, int& y, int& width, int& height);
 void setOrigin(float x, float y);
+void getOrigin(float& x, float& y);
 void setClearColor(int r, int g, int b);
 void getClearColor(int& r, int& g, int& b);
 void cls();  // clears the current viewport with the clear colour
@@ -64,6 +72,17 @@ void setScale(float sx, float sy);
 void getScale(float& sx, float& sy);
 
 // --- images ----------------------------------------------------------------
+// Pixels are 32-bit RGBA words: red in the low byte, alpha in the high byte (the bytes
+// R, G, B, A in memory on this little-endian platform).
+constexpr std::uint32_t rgba(int r, int g, int b, int a = 255) {
+  return static_cast<std::uint32_t>(r & 255) | static_cast<std::uint32_t>(g & 255) << 8 |
+         static_cast<std::uint32_t>(b & 255) << 16 | static_cast<std::uint32_t>(a & 255) << 24;
+}
+constexpr int red(std::uint32_t pixel) { return static_cast<int>(pixel & 255); }
+constexpr int green(std::uint32_t pixel) { return static_cast<int>(pixel >> 8 & 255); }
+constexpr int blue(std::uint32_t pixel) { return static_cast<int>(pixel >> 16 & 255); }
+constexpr int alphaOf(std::uint32_t pixel) { return static_cast<int>(pixel >> 24 & 255); }
+
 class Image {
  public:
   virtual ~Image() = default;
@@ -74,6 +93,10 @@ class Image {
 };
 
 ImagePtr loadImage(const std::string& path, int flags = IMAGE_DEFAULT);  // PNG or JPEG; null on failure
+ImagePtr loadImageFromMemory(const std::vector<unsigned char>& bytes, int flags = IMAGE_DEFAULT);
+// Decodes PNG or JPEG bytes into straight-alpha pixels without making an image.
+bool decodeImage(const std::vector<unsigned char>& bytes, int& width, int& height, std::vector<std::uint32_t>& rgba);
+bool decodeImageFile(const std::string& path, int& width, int& height, std::vector<std::uint32_t>& rgba);
 // Builds an image from straight-alpha RGBA pixels, row by row from the top.
 ImagePtr createImage(int width, int height, const std::vector<std::uint32_t>& rgba, int flags = IMAGE_DEFAULT);
 ImagePtr loadAnimImage(const std::string& path, int frameWidth, int frameHeight, int firstFrame, int count,
@@ -101,8 +124,11 @@ float textHeight();  // line height of the current font
 void drawText(const std::string& utf8, float x, float y, bool centerX = false, bool centerY = false);
 
 // --- observing -------------------------------------------------------------
-// The logical picture (the current viewport, origin-relative) as RGBA, row by row from the top.
+// The logical picture (the current viewport, origin-relative) as RGBA, row by row from the top,
+// resampled to the viewport's size in virtual units (1024 x 768 for the game's picture).
 std::vector<std::uint32_t> readLogicalPicture(int& width, int& height);
+// The whole window in device pixels, borders included.
+std::vector<std::uint32_t> readWindowPicture(int& width, int& height);
 bool savePng(const std::string& path, int width, int height, const std::vector<std::uint32_t>& rgba);
 
 }  // namespace gfx

@@ -43,5 +43,7 @@ void injectKey(int key, bool down);
 void injectChar(std::uint32_t codePoint);
 void injectFocus(bool focused);
 void injectClose();
+// While scripted, the user's own keyboard, mouse and focus changes are ignored.
+void setScripted(bool on);
 
 }  // namespace input

@@ -1,0 +1,94 @@
+#include "core/command_line.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+const char* const kUsageLine =
+    "usage: nonaria [--data-root DIR] [--windowed | --fullscreen] [--window-size WxH] [--script FILE] "
+    "[--fixed-step] [--trace FILE] [--seed N] [--help] [--version]";
+
+const char* const kHelpText =
+    "Options:\n"
+    "  --data-root DIR    the folder that holds gfx/, data/ and txt/ (default: found beside the program)\n"
+    "  --windowed         play in a window this run, whatever the settings say\n"
+    "  --fullscreen       play full screen this run, whatever the settings say\n"
+    "  --window-size WxH  open the window at W x H pixels instead of the size chosen from the desktop\n"
+    "  --script FILE      play the input script FILE; implies --fixed-step\n"
+    "  --fixed-step       every frame is exactly 1000/60 ms of game time and nothing sleeps\n"
+    "  --trace FILE       append one JSON object per line for every traced event\n"
+    "  --seed N           seed the random numbers with N instead of the clock\n"
+    "  --help, --version\n"
+    "Environment: XDG_DATA_HOME decides the per-user data folder; SDL_VIDEODRIVER=offscreen and\n"
+    "ALSOFT_DRIVERS=null run the game without a display or a sound card.\n";
+
+namespace {
+bool parseUnsigned(const std::string& text, unsigned long long limit, unsigned long long& value) {
+  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtoull(text.c_str(), &end, 10);
+  return *end == '\0' && errno == 0 && value <= limit;
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  unsigned long long w = 0, h = 0;
+  if (x == std::string::npos || !parseUnsigned(text.substr(0, x), 16384, w) ||
+      !parseUnsigned(text.substr(x + 1), 16384, h) || w == 0 || h == 0)
+    return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+}  // namespace
+
+bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    auto value = [&](std::string& target) {
+      if (i + 1 >= args.size()) {
+        error = option + " needs a value";
+        return false;
+      }
+      target = args[++i];
+      return true;
+    };
+    std::string text;
+    if (option == "--data-root") {
+      if (!value(out.dataRoot)) return false;
+    } else if (option == "--windowed") {
+      out.fullScreen = false;
+    } else if (option == "--fullscreen") {
+      out.fullScreen = true;
+    } else if (option == "--script") {
+      if (!value(out.script)) return false;
+      out.fixedStep = true;
+    } else if (option == "--fixed-step") {
+      out.fixedStep = true;
+    } else if (option == "--trace") {
+      if (!value(out.trace)) return false;
+    } else if (option == "--seed") {
+      unsigned long long seed = 0;
+      if (!value(text)) return false;
+      if (!parseUnsigned(text, 0xFFFFFFFFull, seed)) {
+        error = "--seed needs a number from 0 to 4294967295";
+        return false;
+      }
+      out.seed = static_cast<std::uint32_t>(seed);
+    } else if (option == "--window-size") {
+      if (!value(text)) return false;
+      if (!parseSize(text, out.windowWidth, out.windowHeight)) {
+        error = "--window-size needs WIDTHxHEIGHT, for example 1280x720";
+        return false;
+      }
+    } else if (option == "--help") {
+      out.help = true;
+    } else if (option == "--version") {
+      out.version = true;
+    } else {
+      error = "unknown option " + option;
+      return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The game's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  std::string dataRoot;
+  std::optional<bool> fullScreen;
+  std::string script;
+  bool fixedStep = false;
+  std::string trace;
+  std::optional<std::uint32_t> seed;
+  int windowWidth = 0, windowHeight = 0;
+  bool help = false, version = false;
+};
+
+extern const char* const kUsageLine;
+extern const char* const kHelpText;
+
+// Fills `out`; on a bad command line returns false with the reason in `error`.
+bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error);

@@ -1,0 +1,38 @@
+#pragma once
+// The screen base class: fade and alpha transitions and the hooks every screen's modal
+// loop is built from.
+
+#include <string>
+
+class TEkran {
+ public:
+  std::string id;
+  int _exit = 0;
+  float fade = 0;
+  float dFade = 0;
+  float fSpeed = 0.05f;
+  float alpha = 0;
+  float dAlpha = 0;
+  float aSpeed = 0.075f;
+  std::string wynik;
+
+  virtual ~TEkran() = default;
+
+  virtual void setup() {}
+  virtual void _drawMouse() {}
+  virtual void _drawGUI();
+  virtual void _drawFade();
+  virtual void draw() {}
+  virtual void _updateGui();
+  virtual void _updateFade();
+  virtual void _updateAlpha();
+  virtual void update() {}
+  virtual void _prepareDelta();
+
+  // The centre of the named GUI object in logical units, for input scripts; false when the
+  // screen has no such object.
+  virtual bool guiObjectCentre(const std::string& name, float& cx, float& cy) const;
+};
+
+// Moves value toward target by step, stopping exactly on the target.
+float stepToward(float value, float target, float step);

@@ -1,0 +1,60 @@
+#include "core/frame.h"
+
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/letterbox.h"
+#include "core/startup.h"
+#include "platform/input.h"
+#include "platform/system.h"
+
+gfx::FontPtr pauseFont;
+std::string pauseText;
+
+void updateDelta() {
+  deltaTime->Update();
+  // Under a fixed step every frame is exactly one sixtieth of a second.
+  delta = sys::fixedStep() ? 1.0f : deltaTime->CurrDelta();
+  input::poll();
+}
+
+void updateCommon() {
+  updateDelta();
+  const bool altF4 = input::keyDown(input::KEY_LALT) && input::keyHit(input::KEY_F4) > 0;
+  if (input::closeRequested() || altF4) quitGame();
+}
+
+void endFrame(int noPause) {
+  if (noPause == 0 && input::suspended()) pauseWhileSuspended();
+  gfx::flip();
+  clearLetterboxBorders();
+}
+
+void pauseWhileSuspended() {
+  const int gw = gfx::graphicsWidth(), gh = gfx::graphicsHeight();
+  gfx::ImagePtr frame = gfx::grabBackBuffer(0, 0, gw, gh);
+  if (frame) gfx::midHandle(*frame);
+  do {
+    gfx::cls();
+    gfx::setColor(255, 255, 255);
+    gfx::setScale(1, 1);
+    gfx::setAlpha(1);
+    gfx::setBlend(gfx::BLEND_ALPHA);
+    gfx::setRotation(0);
+    gfx::setScale(gfx::virtualWidth() / static_cast<float>(gw), gfx::virtualHeight() / static_cast<float>(gh));
+    if (frame) gfx::drawImage(*frame, 512, 384);
+    gfx::setScale(1, 1);
+    gfx::setColor(0, 0, 0);
+    gfx::setAlpha(0.6f);
+    gfx::drawRect(0, 0, 1024, 768);
+    gfx::setColor(255, 255, 255);
+    gfx::setAlpha(1);
+    gfx::setFont(pauseFont);
+    if (pauseFont) {
+      const int halfWidth = static_cast<int>(gfx::textWidth(pauseText)) / 2;
+      const int halfHeight = static_cast<int>(gfx::textHeight()) / 2;
+      gfx::drawText(pauseText, static_cast<float>(512 - halfWidth), static_cast<float>(384 - halfHeight));
+    }
+    gfx::flip();
+    clearLetterboxBorders();
+  } while (input::suspended());
+}

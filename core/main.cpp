@@ -1,0 +1,79 @@
+// The game's entry point: reads the command line, finds the data root and starts up.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/command_line.h"
+#include "core/input_script.h"
+#include "core/letterbox.h"
+#include "core/startup.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "platform/trace.h"
+
+#ifndef NONARIA_VERSION
+#define NONARIA_VERSION "0.1.0"
+#endif
+
+namespace {
+bool isFolder(const std::string& path) { return files::kind(path) == files::Kind::FOLDER; }
+
+// The build tree keeps the data beside the program, an installed game under share/.
+std::string findDataRoot() {
+  const std::string exe = sys::executablePath();
+  const std::string folder = exe.substr(0, exe.rfind('/'));
+  for (const std::string& candidate : {folder + "/data-root", folder + "/../share/nonaria"})
+    if (isFolder(candidate + "/txt")) return candidate;
+  return ".";
+}
+
+std::string currentFolder() {
+  std::vector<char> buffer(4096);
+  return getcwd(buffer.data(), buffer.size()) ? std::string(buffer.data()) : std::string(".");
+}
+
+std::string absoluteFrom(const std::string& base, const std::string& path) {
+  return !path.empty() && path[0] == '/' ? path : base + "/" + path;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine options;
+  std::string error;
+  if (!parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::fprintf(stderr, "nonaria: %s\n%s\n", error.c_str(), kUsageLine);
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s\n%s", kUsageLine, kHelpText);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("nonaria %s\n", NONARIA_VERSION);
+    return 0;
+  }
+
+  // Paths given on the command line are taken from where the game was started.
+  const std::string startFolder = currentFolder();
+  const std::string dataRoot = options.dataRoot.empty() ? findDataRoot() : absoluteFrom(startFolder, options.dataRoot);
+  if (chdir(dataRoot.c_str()) != 0) {
+    std::fprintf(stderr, "nonaria: cannot enter the data root %s\n", dataRoot.c_str());
+    return 1;
+  }
+  if (!options.trace.empty() && !trace::open(absoluteFrom(startFolder, options.trace))) {
+    std::fprintf(stderr, "nonaria: cannot open the trace file %s\n", options.trace.c_str());
+    return 1;
+  }
+  sys::setFixedStep(options.fixedStep);
+  runSettings.fullScreen = options.fullScreen;
+  runSettings.seed = options.seed;
+  windowSizeOverrideWidth = options.windowWidth;
+  windowSizeOverrideHeight = options.windowHeight;
+  if (!options.script.empty() && !script::start(absoluteFrom(startFolder, options.script), startFolder)) return 3;
+
+  if (!startUp()) return 1;
+  const int status = runGame();
+  terminateNow(status);
+}

@@ -1,0 +1,136 @@
+#include "core/startup.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/control.h"
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/letterbox.h"
+#include "core/screens.h"
+#include "core/title_screen.h"
+#include "platform/embedded_fonts.h"
+#include "platform/files.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/system.h"
+#include "platform/trace.h"
+
+RunSettings runSettings;
+
+namespace {
+std::string trimControlAndSpace(const std::string& text) {
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
+  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
+  return text.substr(begin, end - begin);
+}
+
+// The settings will decide the display once they exist; until then full screen at the
+// desktop's size, as their defaults say, unless the command line chose.
+constexpr int kDefaultFullScreen = 1;
+constexpr int kDefaultWideScreen = 1;
+}  // namespace
+
+bool startUp() {
+  files::registerEmbeddedFonts();
+  if (!gfx::init()) {
+    std::fprintf(stderr, "nonaria: no display is available\n");
+    return false;
+  }
+  desktopWidth = gfx::desktopWidth();
+  desktopHeight = gfx::desktopHeight();
+  deltaTime = new TDeltaTime();
+  deltaTime->SetFPS(60);
+  gameTitleWord = "Nonaria";
+  dataPrefix = "";
+  cheatsEnabled = files::kind(dataPrefix + "cheats.txt") == files::Kind::FILE ? 1 : 0;
+
+  const std::string titlePath = dataPrefix + "txt/" + language + "/gameTitle.txt";
+  std::optional<std::string> title = files::readText(titlePath);
+  if (!title) {
+    std::fprintf(stderr, "nonaria: cannot read %s (is the data root right?)\n", titlePath.c_str());
+    return false;
+  }
+  sys::setAppTitle(trimControlAndSpace(*title));
+  gfx::setTitle(sys::appTitle());
+
+  control = new TControl();
+  titleScreen = new TTitleScreen();
+  screens::registerScreen("titleScreen", titleScreen);
+  return true;
+}
+
+int runGame() {
+  prepareDataFolder();
+  sys::seedRnd(runSettings.seed ? *runSettings.seed : static_cast<std::uint32_t>(sys::millisecs()));
+  const int fullScreen = runSettings.fullScreen ? (*runSettings.fullScreen ? 1 : 0) : kDefaultFullScreen;
+  openGraphics(kLogicalWidth, kLogicalHeight, fullScreen, kDefaultWideScreen);
+  if (!gfx::isOpen()) {
+    std::fprintf(stderr, "nonaria: no window or full-screen mode could be opened\n");
+    return 1;
+  }
+  setWindowIcon();
+  titleScreen->setup();
+  const bool ended = control->mainLoop();
+  trace::event("quit", {{"reason", std::string("menu")}});
+  return ended ? 0 : 1;
+}
+
+std::string getSpecialFolder(int /*csidl*/) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return xdg;  // relative values are to be ignored
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.local/share";
+  return "";
+}
+
+bool restrictFolderAccess(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  if ((info.st_mode & 07777) != 0700) ::chmod(path.c_str(), 0700);
+  return true;
+}
+
+namespace {
+// Creates each missing folder of an absolute path, private to the player.
+void createFolderChain(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+    if (files::kind(path.substr(0, slash)) == files::Kind::NOTHING) files::createFolder(path.substr(0, slash));
+  if (files::kind(path) == files::Kind::NOTHING) files::createFolder(path);
+}
+}  // namespace
+
+void prepareDataFolder() {
+  const std::string base = getSpecialFolder(35);
+  dataFolder = base + "/" + gameTitleWord;
+  if (!base.empty()) createFolderChain(base);
+  if (files::kind(dataFolder) == files::Kind::NOTHING) files::createFolder(dataFolder);
+  restrictFolderAccess(dataFolder);
+  for (const char* sub : {"/Data", "/Profiles"}) {
+    const std::string folder = dataFolder + sub;
+    if (files::kind(folder) == files::Kind::NOTHING) files::createFolder(folder);
+    restrictFolderAccess(folder);
+  }
+  for (char& c : dataFolder)
+    if (c == '\\') c = '/';
+}
+
+void setWindowIcon() {
+  if (files::kind("gfx/icon.png") == files::Kind::FILE) gfx::setWindowIcon("gfx/icon.png");
+}
+
+void terminateNow(int status) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  trace::close();
+  gfx::shutdown();
+  std::exit(status);
+}
+
+void quitGame(const char* reason) {
+  trace::event("quit", {{"reason", std::string(reason)}});
+  terminateNow(0);
+}

@@ -1,0 +1,192 @@
+// The window, its OpenGL context and the pacing of the flip.
+#include <cstdio>
+#include <string>
+
+#include "platform/gfx_internal.h"
+#include "platform/system.h"
+#include "platform/trace.h"
+
+namespace gfx {
+
+namespace {
+SDL_Window* gWindow = nullptr;
+SDL_GLContext gContext = nullptr;
+int gDesktopWidth = 0, gDesktopHeight = 0;
+bool gFullScreen = false;
+bool gVsync = false;
+std::string gTitle = "Nonaria";
+std::function<void()> gFrameHook;
+long long gFramesShown = 0;
+
+// The 60 Hz timer: 16 ms a frame plus one extra millisecond on 40 frames of each second.
+int gNextFlipTime = -1;
+int gFrameInSecond = 0;
+
+bool fullScreenModeExists(int width, int height) {
+  // The desktop's own mode always exists, even where the driver lists no modes.
+  if (width == gDesktopWidth && height == gDesktopHeight) return true;
+  int display = gWindow ? SDL_GetWindowDisplayIndex(gWindow) : 0;
+  if (display < 0) display = 0;
+  for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n; ++i) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDisplayMode(display, i, &mode) == 0 && mode.w == width && mode.h == height) return true;
+  }
+  return false;
+}
+
+bool createWindow(int width, int height) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  gWindow = SDL_CreateWindow(gTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_OPENGL);
+  if (!gWindow) {
+    std::fprintf(stderr, "window %dx%d: %s\n", width, height, SDL_GetError());
+    return false;
+  }
+  gContext = SDL_GL_CreateContext(gWindow);
+  if (!gContext) {
+    std::fprintf(stderr, "OpenGL context: %s\n", SDL_GetError());
+    SDL_DestroyWindow(gWindow);
+    gWindow = nullptr;
+    return false;
+  }
+  SDL_GL_MakeCurrent(gWindow, gContext);
+  return true;
+}
+
+void applySwapInterval() {
+  gVsync = false;
+  if (gFullScreen && !sys::fixedStep()) gVsync = SDL_GL_SetSwapInterval(1) == 0;
+  if (!gVsync) SDL_GL_SetSwapInterval(0);
+}
+
+void paceToSixtyHertz() {
+  int now = sys::millisecs();
+  if (gNextFlipTime < 0) gNextFlipTime = now;
+  gNextFlipTime += 16 + (gFrameInSecond < 40 ? 1 : 0);
+  gFrameInSecond = (gFrameInSecond + 1) % 60;
+  if (gNextFlipTime < now) {
+    gNextFlipTime = now;
+    return;
+  }
+  sys::delay(gNextFlipTime - now);
+}
+}  // namespace
+
+namespace detail {
+bool contextAlive() { return gContext != nullptr; }
+SDL_Window* window() { return gWindow; }
+}  // namespace detail
+
+bool init() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "video: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    gDesktopWidth = desktop.w;
+    gDesktopHeight = desktop.h;
+  }
+  return true;
+}
+
+void shutdown() {
+  if (gContext) {
+    SDL_GL_DeleteContext(gContext);
+    gContext = nullptr;
+  }
+  if (gWindow) {
+    SDL_DestroyWindow(gWindow);
+    gWindow = nullptr;
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int desktopWidth() { return gDesktopWidth; }
+int desktopHeight() { return gDesktopHeight; }
+
+// One window and one context live for the whole run; a new mode only changes the window,
+// so textures and fonts loaded before stay valid.
+bool openMode(int width, int height, bool fullScreen, int /*depth*/, int refreshHz) {
+  if (width <= 0 || height <= 0) return false;
+  if (fullScreen && !fullScreenModeExists(width, height)) return false;
+  if (!gWindow && !createWindow(width, height)) return false;
+  detail::flushBatch();
+  if (fullScreen) {
+    SDL_DisplayMode mode{};
+    mode.w = width;
+    mode.h = height;
+    mode.refresh_rate = refreshHz;
+    SDL_SetWindowSize(gWindow, width, height);
+    if (SDL_SetWindowDisplayMode(gWindow, &mode) != 0 || SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN) != 0) {
+      std::fprintf(stderr, "full screen %dx%d: %s\n", width, height, SDL_GetError());
+      SDL_SetWindowFullscreen(gWindow, 0);
+      return false;
+    }
+  } else {
+    SDL_SetWindowFullscreen(gWindow, 0);
+    SDL_SetWindowSize(gWindow, width, height);
+    SDL_SetWindowPosition(gWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  gFullScreen = fullScreen;
+  applySwapInterval();
+  detail::resetDrawState();
+  detail::applyViewState();
+  return true;
+}
+
+bool isOpen() { return gWindow != nullptr; }
+bool isFullScreen() { return gFullScreen; }
+
+int graphicsWidth() {
+  int w = 0, h = 0;
+  if (gWindow) SDL_GL_GetDrawableSize(gWindow, &w, &h);
+  return w;
+}
+
+int graphicsHeight() {
+  int w = 0, h = 0;
+  if (gWindow) SDL_GL_GetDrawableSize(gWindow, &w, &h);
+  return h;
+}
+
+void setTitle(const std::string& utf8) {
+  gTitle = utf8;
+  if (gWindow) SDL_SetWindowTitle(gWindow, utf8.c_str());
+}
+
+void setWindowIcon(const std::string& pngPath) {
+  if (!gWindow) return;
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  if (!decodeImageFile(pngPath, width, height, pixels)) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                            SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) return;
+  SDL_SetWindowIcon(gWindow, surface);
+  SDL_FreeSurface(surface);
+}
+
+void setFrameHook(std::function<void()> hook) { gFrameHook = std::move(hook); }
+long long framesShown() { return gFramesShown; }
+
+void flip() {
+  detail::flushBatch();
+  if (gFrameHook) gFrameHook();
+  detail::flushBatch();
+  if (gWindow) SDL_GL_SwapWindow(gWindow);
+  if (sys::fixedStep()) {
+    sys::advanceFixedFrame();
+  } else if (!gVsync) {
+    paceToSixtyHertz();
+  }
+  ++gFramesShown;
+  trace::setFrame(gFramesShown);
+}
+
+}  // namespace gfx

@@ -1,0 +1,398 @@
+// Drawing state, the batch of textured triangles and the primitive shapes.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gfx_internal.h"
+
+namespace gfx {
+
+namespace {
+struct Vertex {
+  float x, y, u, v;
+  std::uint32_t color;  // premultiplied RGBA bytes
+};
+
+struct DrawState {
+  int r = 255, g = 255, b = 255;
+  float alpha = 1;
+  int blend = BLEND_ALPHA;
+  float rotation = 0, scaleX = 1, scaleY = 1;
+  // The rotation/scale matrix, applied to offsets from the drawing point.
+  float ix = 1, iy = 0, jx = 0, jy = 1;
+  float originX = 0, originY = 0;
+  float virtualWidth = 1024, virtualHeight = 768;
+  int viewX = 0, viewY = 0, viewWidth = 1024, viewHeight = 768;
+  int clearR = 0, clearG = 0, clearB = 0;
+  FontPtr font;
+} gState;
+
+std::vector<Vertex> gBatch;
+GLuint gBatchTexture = 0;
+int gBatchBlend = -1;
+std::uint32_t gVertexColor = 0xFFFFFFFFu;
+
+void updateMatrix() {
+  double radians = gState.rotation * M_PI / 180.0;
+  float c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
+  gState.ix = c * gState.scaleX;
+  gState.iy = -s * gState.scaleY;
+  gState.jx = s * gState.scaleX;
+  gState.jy = c * gState.scaleY;
+}
+
+void updateVertexColor() {
+  float a = std::clamp(gState.alpha, 0.0f, 1.0f);
+  auto channel = [a](int value) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0, 255) * a));
+  };
+  gVertexColor = channel(gState.r) | channel(gState.g) << 8 | channel(gState.b) << 16 |
+                 static_cast<std::uint32_t>(std::lround(a * 255)) << 24;
+}
+
+void applyBlend(int mode) {
+  glDisable(GL_ALPHA_TEST);
+  switch (mode) {
+    case BLEND_MASK:
+      glDisable(GL_BLEND);
+      glEnable(GL_ALPHA_TEST);
+      glAlphaFunc(GL_GEQUAL, 0.5f);
+      break;
+    case BLEND_SOLID:
+      glDisable(GL_BLEND);
+      break;
+    case BLEND_LIGHT:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_ONE, GL_ONE);
+      break;
+    case BLEND_SHADE:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    default:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+}
+
+void pushVertices(detail::Texture& texture, const detail::Corner* corners, const int* order, int count) {
+  if (!detail::contextAlive()) return;
+  GLuint id = texture.bind();
+  if (id != gBatchTexture || gState.blend != gBatchBlend) {
+    detail::flushBatch();
+    gBatchTexture = id;
+    gBatchBlend = gState.blend;
+  }
+  for (int i = 0; i < count; ++i) {
+    const detail::Corner& c = corners[order[i]];
+    gBatch.push_back({c.x + gState.originX, c.y + gState.originY, c.u, c.v, gVertexColor});
+  }
+}
+}  // namespace
+
+namespace detail {
+
+std::uint32_t premultiply(std::uint32_t rgba) {
+  std::uint32_t a = rgba >> 24;
+  if (a == 255) return rgba;
+  auto scaled = [a](std::uint32_t channel) { return (channel * a + 127) / 255; };
+  return scaled(rgba & 0xFF) | scaled((rgba >> 8) & 0xFF) << 8 | scaled((rgba >> 16) & 0xFF) << 16 | a << 24;
+}
+
+Texture::~Texture() {
+  if (id && contextAlive()) {
+    flushBatch();
+    glDeleteTextures(1, &id);
+  }
+}
+
+GLuint Texture::bind() {
+  if (!contextAlive()) return 0;
+  if (id && !dirty) return id;
+  flushBatch();  // the pending triangles may use this texture's old pixels
+  if (!id) glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  GLint minFilter = mipmapped ? GL_LINEAR_MIPMAP_LINEAR : (filtered ? GL_LINEAR : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, mipmapped ? GL_TRUE : GL_FALSE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  dirty = false;
+  if (!keepPixels) std::vector<std::uint32_t>().swap(pixels);
+  glBindTexture(GL_TEXTURE_2D, gBatchTexture);
+  return id;
+}
+
+Texture& whiteTexture() {
+  static Texture white = [] {
+    Texture t;
+    t.width = t.height = 1;
+    t.filtered = false;
+    t.keepPixels = true;
+    t.pixels = {0xFFFFFFFFu};
+    return t;
+  }();
+  return white;
+}
+
+void pushQuad(Texture& texture, const Corner (&corners)[4]) {
+  static const int order[6] = {0, 1, 2, 0, 2, 3};
+  pushVertices(texture, corners, order, 6);
+}
+
+void pushTriangle(Texture& texture, const Corner (&corners)[3]) {
+  static const int order[3] = {0, 1, 2};
+  pushVertices(texture, corners, order, 3);
+}
+
+void flushBatch() {
+  if (gBatch.empty() || !contextAlive()) {
+    gBatch.clear();
+    return;
+  }
+  applyBlend(gBatchBlend);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, gBatchTexture);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &gBatch[0].x);
+  glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &gBatch[0].u);
+  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &gBatch[0].color);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(gBatch.size()));
+  gBatch.clear();
+}
+
+void transformRect(float x, float y, float w, float h, float hx, float hy, float (&xs)[4], float (&ys)[4]) {
+  const float left = -hx, top = -hy, right = w - hx, bottom = h - hy;
+  const float px[4] = {left, right, right, left};
+  const float py[4] = {top, top, bottom, bottom};
+  for (int i = 0; i < 4; ++i) {
+    xs[i] = x + px[i] * gState.ix + py[i] * gState.iy;
+    ys[i] = y + px[i] * gState.jx + py[i] * gState.jy;
+  }
+}
+
+void applyViewState() {
+  if (!contextAlive()) return;
+  flushBatch();
+  int gw = graphicsWidth(), gh = graphicsHeight();
+  glViewport(0, 0, gw, gh);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, gState.virtualWidth, gState.virtualHeight, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  // The scissor box is the viewport in device pixels, bottom-up as OpenGL counts.
+  double sx = gw / gState.virtualWidth, sy = gh / gState.virtualHeight;
+  int x0 = static_cast<int>(std::lround(gState.viewX * sx));
+  int x1 = static_cast<int>(std::lround((gState.viewX + gState.viewWidth) * sx));
+  int y0 = static_cast<int>(std::lround(gState.viewY * sy));
+  int y1 = static_cast<int>(std::lround((gState.viewY + gState.viewHeight) * sy));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x0, gh - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void resetDrawState() {
+  gBatch.clear();
+  gBatchTexture = 0;
+  gBatchBlend = -1;
+  if (contextAlive()) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+  }
+}
+
+}  // namespace detail
+
+// --- viewport and state ------------------------------------------------------
+
+void setVirtualResolution(float width, float height) {
+  if (width <= 0 || height <= 0) return;
+  gState.virtualWidth = width;
+  gState.virtualHeight = height;
+  detail::applyViewState();
+}
+float virtualWidth() { return gState.virtualWidth; }
+float virtualHeight() { return gState.virtualHeight; }
+
+void setViewport(int x, int y, int width, int height) {
+  gState.viewX = x;
+  gState.viewY = y;
+  gState.viewWidth = width;
+  gState.viewHeight = height;
+  detail::applyViewState();
+}
+
+void getViewport(int& x, int& y, int& width, int& height) {
+  x = gState.viewX;
+  y = gState.viewY;
+  width = gState.viewWidth;
+  height = gState.viewHeight;
+}
+
+void setOrigin(float x, float y) {
+  gState.originX = x;
+  gState.originY = y;
+}
+void getOrigin(float& x, float& y) {
+  x = gState.originX;
+  y = gState.originY;
+}
+
+void setClearColor(int r, int g, int b) {
+  gState.clearR = r;
+  gState.clearG = g;
+  gState.clearB = b;
+}
+void getClearColor(int& r, int& g, int& b) {
+  r = gState.clearR;
+  g = gState.clearG;
+  b = gState.clearB;
+}
+
+void cls() {
+  if (!detail::contextAlive()) return;
+  detail::flushBatch();
+  glClearColor(gState.clearR / 255.0f, gState.clearG / 255.0f, gState.clearB / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void setColor(int r, int g, int b) {
+  gState.r = r;
+  gState.g = g;
+  gState.b = b;
+  updateVertexColor();
+}
+void getColor(int& r, int& g, int& b) {
+  r = gState.r;
+  g = gState.g;
+  b = gState.b;
+}
+void setAlpha(float alpha) {
+  gState.alpha = alpha;
+  updateVertexColor();
+}
+float getAlpha() { return gState.alpha; }
+void setBlend(int mode) { gState.blend = mode; }
+int getBlend() { return gState.blend; }
+void setRotation(float degrees) {
+  gState.rotation = degrees;
+  updateMatrix();
+}
+float getRotation() { return gState.rotation; }
+void setScale(float sx, float sy) {
+  gState.scaleX = sx;
+  gState.scaleY = sy;
+  updateMatrix();
+}
+void getScale(float& sx, float& sy) {
+  sx = gState.scaleX;
+  sy = gState.scaleY;
+}
+
+void setFont(const FontPtr& font) { gState.font = font; }
+FontPtr getFont() { return gState.font; }
+
+// --- drawing -----------------------------------------------------------------
+
+void midHandle(Image& image) {
+  image.handleX = image.width() * 0.5f;
+  image.handleY = image.height() * 0.5f;
+}
+
+void setHandle(Image& image, float x, float y) {
+  image.handleX = x;
+  image.handleY = y;
+}
+
+void drawImageRect(const Image& image, float x, float y, float sx, float sy, float sw, float sh, float handleX,
+                   float handleY) {
+  const auto& impl = static_cast<const detail::ImageImpl&>(image);
+  detail::Texture& texture = *impl.texture();
+  float xs[4], ys[4];
+  detail::transformRect(x, y, sw, sh, handleX, handleY, xs, ys);
+  const float u0 = sx / texture.width, v0 = sy / texture.height;
+  const float u1 = (sx + sw) / texture.width, v1 = (sy + sh) / texture.height;
+  const detail::Corner corners[4] = {
+      {xs[0], ys[0], u0, v0}, {xs[1], ys[1], u1, v0}, {xs[2], ys[2], u1, v1}, {xs[3], ys[3], u0, v1}};
+  detail::pushQuad(texture, corners);
+}
+
+void drawImage(const Image& image, float x, float y, int frame) {
+  const auto& impl = static_cast<const detail::ImageImpl&>(image);
+  auto [fx, fy] = impl.frameOrigin(frame);
+  drawImageRect(image, x, y, static_cast<float>(fx), static_cast<float>(fy), static_cast<float>(image.width()),
+                static_cast<float>(image.height()), image.handleX, image.handleY);
+}
+
+namespace {
+void fillQuad(const float (&xs)[4], const float (&ys)[4]) {
+  const detail::Corner corners[4] = {
+      {xs[0], ys[0], 0, 0}, {xs[1], ys[1], 1, 0}, {xs[2], ys[2], 1, 1}, {xs[3], ys[3], 0, 1}};
+  detail::pushQuad(detail::whiteTexture(), corners);
+}
+}  // namespace
+
+void drawRect(float x, float y, float width, float height, bool filled) {
+  if (filled) {
+    float xs[4], ys[4];
+    detail::transformRect(x, y, width, height, 0, 0, xs, ys);
+    fillQuad(xs, ys);
+    return;
+  }
+  // An outline is four one-unit bars inside the rectangle.
+  float xs[4], ys[4];
+  const float bars[4][4] = {{0, 0, width, 1}, {0, height - 1, width, 1}, {0, 1, 1, height - 2},
+                            {width - 1, 1, 1, height - 2}};
+  for (const auto& bar : bars) {
+    if (bar[2] <= 0 || bar[3] <= 0) continue;
+    detail::transformRect(x, y, bar[2], bar[3], -bar[0], -bar[1], xs, ys);
+    fillQuad(xs, ys);
+  }
+}
+
+void drawLine(float x1, float y1, float x2, float y2) {
+  // A bar one unit thick, rotated and scaled around the first point like other shapes.
+  float dx = x2 - x1, dy = y2 - y1;
+  float tx = x1 + dx * gState.ix + dy * gState.iy, ty = y1 + dx * gState.jx + dy * gState.jy;
+  float length = std::hypot(tx - x1, ty - y1);
+  if (length <= 0) return;
+  float nx = -(ty - y1) / length * 0.5f, ny = (tx - x1) / length * 0.5f;
+  const float xs[4] = {x1 + nx, tx + nx, tx - nx, x1 - nx};
+  const float ys[4] = {y1 + ny, ty + ny, ty - ny, y1 - ny};
+  fillQuad(xs, ys);
+}
+
+void drawOval(float x, float y, float width, float height, bool filled) {
+  constexpr int kSegments = 48;
+  const float rx = width * 0.5f, ry = height * 0.5f;
+  auto point = [&](int i, float shrink, float& px, float& py) {
+    double angle = 2 * M_PI * i / kSegments;
+    float ox = rx + static_cast<float>(std::cos(angle)) * (rx - shrink);
+    float oy = ry + static_cast<float>(std::sin(angle)) * (ry - shrink);
+    px = x + ox * gState.ix + oy * gState.iy;
+    py = y + ox * gState.jx + oy * gState.jy;
+  };
+  float cx = x + rx * gState.ix + ry * gState.iy, cy = y + rx * gState.jx + ry * gState.jy;
+  for (int i = 0; i < kSegments; ++i) {
+    float ax, ay, bx, by;
+    point(i, 0, ax, ay);
+    point(i + 1, 0, bx, by);
+    if (filled) {
+      const detail::Corner tri[3] = {{cx, cy, 0, 0}, {ax, ay, 1, 0}, {bx, by, 1, 1}};
+      detail::pushTriangle(detail::whiteTexture(), tri);
+    } else {
+      float ix0, iy0, ix1, iy1;
+      point(i, 1, ix0, iy0);
+      point(i + 1, 1, ix1, iy1);
+      const float xs[4] = {ax, bx, ix1, ix0}, ys[4] = {ay, by, iy1, iy0};
+      fillQuad(xs, ys);
+    }
+  }
+}
+
+}  // namespace gfx

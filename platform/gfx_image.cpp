@@ -1,0 +1,153 @@
+// Decoding PNG and JPEG pictures and turning pixels into images.
+#include <png.h>
+#include <jpeglib.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "platform/gfx_internal.h"
+
+namespace gfx {
+
+namespace {
+bool decodePng(const std::vector<unsigned char>& bytes, int& width, int& height, std::vector<std::uint32_t>& rgba) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+  image.format = PNG_FORMAT_RGBA;
+  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    png_image_free(&image);
+    return false;
+  }
+  rgba.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  return true;
+}
+
+struct JpegError {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+};
+
+void jpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+void jpegQuiet(j_common_ptr) {}
+
+bool decodeJpeg(const std::vector<unsigned char>& bytes, int& width, int& height, std::vector<std::uint32_t>& rgba) {
+  jpeg_decompress_struct info{};
+  JpegError error{};
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = jpegFail;
+  error.manager.output_message = jpegQuiet;
+  // Everything that must survive a longjmp lives outside this frame's automatic variables' reach.
+  static thread_local std::vector<unsigned char> row;
+  if (setjmp(error.jump)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  if (info.output_width > 16384 || info.output_height > 16384 || info.output_components != 3) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
+  rgba.assign(static_cast<std::size_t>(w) * h, 0);
+  row.resize(static_cast<std::size_t>(w) * 3);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW rows[1] = {row.data()};
+    const std::size_t y = info.output_scanline;
+    jpeg_read_scanlines(&info, rows, 1);
+    for (int x = 0; x < w; ++x) {
+      const unsigned char* p = &row[static_cast<std::size_t>(x) * 3];
+      rgba[y * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+          p[0] | p[1] << 8 | p[2] << 16 | 0xFFu << 24;
+    }
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  width = w;
+  height = h;
+  return true;
+}
+
+detail::TexturePtr makeTexture(int width, int height, const std::vector<std::uint32_t>& rgba, int flags) {
+  auto texture = std::make_shared<detail::Texture>();
+  texture->width = width;
+  texture->height = height;
+  texture->filtered = flags == IMAGE_DEFAULT || (flags & IMAGE_FILTERED) != 0;
+  texture->mipmapped = flags != IMAGE_DEFAULT && (flags & IMAGE_MIPMAPPED) != 0;
+  texture->pixels.resize(rgba.size());
+  for (std::size_t i = 0; i < rgba.size(); ++i) texture->pixels[i] = detail::premultiply(rgba[i]);
+  return texture;
+}
+}  // namespace
+
+bool decodeImage(const std::vector<unsigned char>& bytes, int& width, int& height, std::vector<std::uint32_t>& rgba) {
+  static const unsigned char pngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (bytes.size() >= 8 && std::equal(pngSignature, pngSignature + 8, bytes.begin()))
+    return decodePng(bytes, width, height, rgba);
+  if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
+    return decodeJpeg(bytes, width, height, rgba);
+  return false;
+}
+
+bool decodeImageFile(const std::string& path, int& width, int& height, std::vector<std::uint32_t>& rgba) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return decodeImage(bytes, width, height, rgba);
+}
+
+ImagePtr createImage(int width, int height, const std::vector<std::uint32_t>& rgba, int flags) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height) return nullptr;
+  return std::make_shared<detail::ImageImpl>(makeTexture(width, height, rgba, flags), width, height,
+                                             std::vector<std::pair<int, int>>{{0, 0}});
+}
+
+ImagePtr loadImageFromMemory(const std::vector<unsigned char>& bytes, int flags) {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> rgba;
+  if (!decodeImage(bytes, width, height, rgba)) return nullptr;
+  return createImage(width, height, rgba, flags);
+}
+
+ImagePtr loadImage(const std::string& path, int flags) {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> rgba;
+  if (!decodeImageFile(path, width, height, rgba)) return nullptr;
+  return createImage(width, height, rgba, flags);
+}
+
+ImagePtr loadAnimImage(const std::string& path, int frameWidth, int frameHeight, int firstFrame, int count,
+                       int flags) {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> rgba;
+  if (frameWidth <= 0 || frameHeight <= 0 || firstFrame < 0 || count <= 0) return nullptr;
+  if (!decodeImageFile(path, width, height, rgba)) return nullptr;
+  const int columns = width / frameWidth, rows = height / frameHeight;
+  if (firstFrame + count > columns * rows) return nullptr;
+  std::vector<std::pair<int, int>> origins;
+  for (int i = firstFrame; i < firstFrame + count; ++i)
+    origins.emplace_back(i % columns * frameWidth, i / columns * frameHeight);
+  return std::make_shared<detail::ImageImpl>(makeTexture(width, height, rgba, flags), frameWidth, frameHeight,
+                                             std::move(origins));
+}
+
+ImagePtr grabBackBuffer(int x, int y, int width, int height) {
+  if (!detail::contextAlive() || width <= 0 || height <= 0) return nullptr;
+  std::vector<std::uint32_t> pixels = detail::readDevicePixels(x, y, width, height);
+  if (pixels.empty()) return nullptr;
+  return createImage(width, height, pixels, IMAGE_FILTERED);
+}
+
+}  // namespace gfx

@@ -1,0 +1,278 @@
+// SDL events turned into the game's key codes, mouse state in virtual units, typed
+// characters and window state; scripted runs inject the same events instead.
+#include "platform/input.h"
+
+#include <SDL2/SDL.h>
+
+#include <array>
+#include <deque>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/gfx.h"
+#include "platform/utf8.h"
+
+namespace input {
+
+namespace {
+struct KeyEvent {
+  int key;
+  bool down;
+};
+struct ButtonEvent {
+  int button;
+  bool down;
+};
+struct MoveEvent {
+  float x, y;
+};
+struct CharEvent {
+  std::uint32_t code;
+};
+struct FocusEvent {
+  bool focused;
+};
+struct CloseEvent {};
+using Injected = std::variant<KeyEvent, ButtonEvent, MoveEvent, CharEvent, FocusEvent, CloseEvent>;
+
+std::array<bool, KEY_COUNT> gKeyDown{};
+std::array<int, KEY_COUNT> gKeyHits{};
+std::array<bool, 4> gButtonDown{};
+std::array<int, 4> gButtonHits{};
+float gMouseX = 0, gMouseY = 0;
+std::deque<std::uint32_t> gChars;
+bool gFocused = true, gMinimized = false;
+bool gCloseRequested = false;
+bool gScripted = false;
+std::vector<Injected> gInjected;
+
+int keyCodeFor(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return KEY_A + (key - SDLK_a);
+  if (key >= SDLK_0 && key <= SDLK_9) return KEY_0 + (key - SDLK_0);
+  if (key >= SDLK_F1 && key <= SDLK_F12) return KEY_F1 + (key - SDLK_F1);
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 97 + (key - SDLK_KP_1);
+  switch (key) {
+    case SDLK_ESCAPE: return KEY_ESCAPE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KEY_ENTER;
+    case SDLK_BACKSPACE: return KEY_BACKSPACE;
+    case SDLK_TAB: return KEY_TAB;
+    case SDLK_SPACE: return KEY_SPACE;
+    case SDLK_LEFT: return KEY_LEFT;
+    case SDLK_UP: return KEY_UP;
+    case SDLK_RIGHT: return KEY_RIGHT;
+    case SDLK_DOWN: return KEY_DOWN;
+    case SDLK_DELETE: return KEY_DELETE;
+    case SDLK_INSERT: return 45;
+    case SDLK_HOME: return 36;
+    case SDLK_END: return 35;
+    case SDLK_PAGEUP: return 33;
+    case SDLK_PAGEDOWN: return 34;
+    case SDLK_KP_0: return 96;
+    case SDLK_LSHIFT: return KEY_LSHIFT;
+    case SDLK_RSHIFT: return KEY_RSHIFT;
+    case SDLK_LCTRL: return KEY_LCONTROL;
+    case SDLK_RCTRL: return KEY_RCONTROL;
+    case SDLK_LALT: return KEY_LALT;
+    case SDLK_RALT: return KEY_RALT;
+    default: return 0;
+  }
+}
+
+// Left and right modifiers also count as the generic Shift (16), Control (17) and Alt (18).
+int genericFor(int key) {
+  if (key == KEY_LSHIFT || key == KEY_RSHIFT) return KEY_SHIFT;
+  if (key == KEY_LCONTROL || key == KEY_RCONTROL) return KEY_CONTROL;
+  if (key == KEY_LALT || key == KEY_RALT) return 18;
+  return 0;
+}
+
+void setKey(int key, bool down, bool repeat) {
+  if (key <= 0 || key >= KEY_COUNT) return;
+  if (down && !repeat) {
+    ++gKeyHits[static_cast<std::size_t>(key)];
+    if (int generic = genericFor(key)) ++gKeyHits[static_cast<std::size_t>(generic)];
+  }
+  gKeyDown[static_cast<std::size_t>(key)] = down;
+  if (int generic = genericFor(key)) {
+    const int other = key == KEY_LSHIFT ? KEY_RSHIFT : key == KEY_RSHIFT ? KEY_LSHIFT
+                    : key == KEY_LCONTROL ? KEY_RCONTROL : key == KEY_RCONTROL ? KEY_LCONTROL
+                    : key == KEY_LALT ? KEY_RALT : KEY_LALT;
+    gKeyDown[static_cast<std::size_t>(generic)] = down || gKeyDown[static_cast<std::size_t>(other)];
+  }
+  // Enter, Escape and Backspace also reach the queue of typed characters, as control codes.
+  if (down && (key == KEY_ENTER || key == KEY_ESCAPE || key == KEY_BACKSPACE)) gChars.push_back(static_cast<std::uint32_t>(key));
+}
+
+void setButton(int button, bool down) {
+  if (button < 1 || button > 3) return;
+  if (down) ++gButtonHits[static_cast<std::size_t>(button)];
+  gButtonDown[static_cast<std::size_t>(button)] = down;
+}
+
+int buttonFor(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return MOUSE_LEFT;
+    case SDL_BUTTON_RIGHT: return MOUSE_RIGHT;
+    case SDL_BUTTON_MIDDLE: return MOUSE_MIDDLE;
+    default: return 0;
+  }
+}
+
+// Window points to virtual units.
+void toVirtual(SDL_Window* window, int x, int y, float& vx, float& vy) {
+  int ww = 0, wh = 0;
+  if (window) SDL_GetWindowSize(window, &ww, &wh);
+  vx = ww > 0 ? x * gfx::virtualWidth() / ww : static_cast<float>(x);
+  vy = wh > 0 ? y * gfx::virtualHeight() / wh : static_cast<float>(y);
+}
+
+void handle(const SDL_Event& event) {
+  // Under a script only injected input counts, so a run is the same on any machine.
+  const bool userInput = !gScripted;
+  switch (event.type) {
+    case SDL_QUIT:
+      gCloseRequested = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: gCloseRequested = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: if (userInput) gFocused = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: if (userInput) gFocused = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: if (userInput) gMinimized = true; break;
+        case SDL_WINDOWEVENT_RESTORED: gMinimized = false; break;
+        default: break;
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (userInput) setKey(keyCodeFor(event.key.keysym.sym), event.type == SDL_KEYDOWN, event.key.repeat != 0);
+      break;
+    case SDL_TEXTINPUT:
+      if (userInput) {
+        std::string text = event.text.text;
+        for (std::size_t i = 0; i < text.size();) gChars.push_back(utf8::next(text, i));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (userInput) toVirtual(SDL_GetWindowFromID(event.motion.windowID), event.motion.x, event.motion.y, gMouseX, gMouseY);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (userInput) setButton(buttonFor(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    default:
+      break;
+  }
+}
+
+void apply(const Injected& injected) {
+  if (const auto* key = std::get_if<KeyEvent>(&injected)) {
+    setKey(key->key, key->down, key->down && gKeyDown[static_cast<std::size_t>(key->key)]);
+  } else if (const auto* button = std::get_if<ButtonEvent>(&injected)) {
+    setButton(button->button, button->down);
+  } else if (const auto* move = std::get_if<MoveEvent>(&injected)) {
+    gMouseX = move->x;
+    gMouseY = move->y;
+  } else if (const auto* typed = std::get_if<CharEvent>(&injected)) {
+    gChars.push_back(typed->code);
+  } else if (const auto* focus = std::get_if<FocusEvent>(&injected)) {
+    gFocused = focus->focused;
+  } else {
+    gCloseRequested = true;
+  }
+}
+}  // namespace
+
+void poll() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+  }
+  std::vector<Injected> pending;
+  pending.swap(gInjected);
+  for (const Injected& injected : pending) apply(injected);
+}
+
+void setScripted(bool on) { gScripted = on; }
+
+float mouseX() { return gMouseX; }
+float mouseY() { return gMouseY; }
+
+bool mouseDown(int button) {
+  return button >= 1 && button <= 3 && gButtonDown[static_cast<std::size_t>(button)];
+}
+
+int mouseHit(int button) {
+  if (button < 1 || button > 3) return 0;
+  int hits = gButtonHits[static_cast<std::size_t>(button)];
+  gButtonHits[static_cast<std::size_t>(button)] = 0;
+  return hits;
+}
+
+void moveMouse(float x, float y) {
+  gMouseX = x;
+  gMouseY = y;
+  if (gScripted || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+  SDL_Window* window = SDL_GetMouseFocus();
+  if (!window) return;
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window, &ww, &wh);
+  SDL_WarpMouseInWindow(window, static_cast<int>(x * ww / gfx::virtualWidth()),
+                        static_cast<int>(y * wh / gfx::virtualHeight()));
+}
+
+void showPointer(bool visible) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool keyDown(int key) { return key > 0 && key < KEY_COUNT && gKeyDown[static_cast<std::size_t>(key)]; }
+
+int keyHit(int key) {
+  if (key <= 0 || key >= KEY_COUNT) return 0;
+  int hits = gKeyHits[static_cast<std::size_t>(key)];
+  gKeyHits[static_cast<std::size_t>(key)] = 0;
+  return hits;
+}
+
+std::uint32_t getChar() {
+  if (gChars.empty()) return 0;
+  std::uint32_t code = gChars.front();
+  gChars.pop_front();
+  return code;
+}
+
+void flushKeys() {
+  gKeyDown.fill(false);
+  gKeyHits.fill(0);
+  gChars.clear();
+}
+
+void flushMouse() {
+  gButtonDown.fill(false);
+  gButtonHits.fill(0);
+}
+
+bool suspended() {
+  // The pause picture's loop asks this after every flip without any other input read.
+  poll();
+  return !gFocused || gMinimized;
+}
+
+bool closeRequested() {
+  bool requested = gCloseRequested;
+  gCloseRequested = false;
+  return requested;
+}
+
+void injectMouseMove(float virtualX, float virtualY) { gInjected.emplace_back(MoveEvent{virtualX, virtualY}); }
+void injectMouseButton(int button, bool down) { gInjected.emplace_back(ButtonEvent{button, down}); }
+void injectKey(int key, bool down) {
+  if (key > 0 && key < KEY_COUNT) gInjected.emplace_back(KeyEvent{key, down});
+}
+void injectChar(std::uint32_t codePoint) { gInjected.emplace_back(CharEvent{codePoint}); }
+void injectFocus(bool focused) { gInjected.emplace_back(FocusEvent{focused}); }
+void injectClose() { gInjected.emplace_back(CloseEvent{}); }
+
+}  // namespace input

@@ -1,0 +1,100 @@
+#pragma once
+// Runs the real game headless in a scratch folder and collects what it left behind.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/gfx.h"
+
+struct GameRun {
+  int status = -1;
+  std::string err;
+  std::string trace;
+};
+
+class GameFolder {
+ public:
+  GameFolder() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "nonaria-e2e-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) std::abort();
+    root_ = tmpl;
+  }
+  ~GameFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+  GameFolder(const GameFolder&) = delete;
+  GameFolder& operator=(const GameFolder&) = delete;
+
+  std::string path(const std::string& name) const { return root_ + "/" + name; }
+  void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  // Runs the game with `args` from this folder (so relative paths land here), with its own
+  // per-user data folder, no display and no sound card.
+  GameRun run(const std::vector<std::string>& args) const {
+    const std::string errPath = path("stderr.txt");
+    pid_t child = fork();
+    if (child == 0) {
+      if (chdir(root_.c_str()) != 0) _exit(126);
+      int errFile = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (errFile >= 0) dup2(errFile, 2);
+      int devnull = open("/dev/null", O_RDWR);
+      if (devnull >= 0) {
+        dup2(devnull, 0);
+        dup2(devnull, 1);
+      }
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      setenv("ALSOFT_DRIVERS", "null", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      setenv("XDG_DATA_HOME", (root_ + "/xdg").c_str(), 1);
+      std::vector<char*> argv{const_cast<char*>(NONARIA_BINARY)};
+      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      execv(NONARIA_BINARY, argv.data());
+      _exit(127);
+    }
+    GameRun result;
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.err = read("stderr.txt");
+    result.trace = read("trace.jsonl");
+    return result;
+  }
+
+  // A scripted windowed run with a trace.
+  GameRun play(const std::string& scriptText, const std::vector<std::string>& extra = {}) const {
+    write("script.txt", scriptText);
+    std::vector<std::string> args{"--windowed", "--script", "script.txt", "--trace", "trace.jsonl"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return run(args);
+  }
+
+ private:
+  std::string root_;
+};
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  bool load(const std::string& path) { return gfx::decodeImageFile(path, width, height, pixels); }
+  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  int brightness(int x, int y) const {
+    const std::uint32_t p = at(x, y);
+    return gfx::red(p) + gfx::green(p) + gfx::blue(p);
+  }
+};

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/command_line.h"
+
+namespace {
+
+TEST(CommandLine, AcceptsEveryOption) {
+  CommandLine options;
+  std::string error;
+  ASSERT_TRUE(parseCommandLine({"--data-root", "d", "--windowed", "--trace", "t.jsonl", "--seed", "4294967295",
+                                "--window-size", "1280x720", "--script", "s.txt"},
+                               options, error))
+      << error;
+  EXPECT_EQ(options.dataRoot, "d");
+  EXPECT_EQ(options.fullScreen, false);
+  EXPECT_EQ(options.trace, "t.jsonl");
+  EXPECT_EQ(options.seed, 4294967295u);
+  EXPECT_EQ(options.windowWidth, 1280);
+  EXPECT_EQ(options.windowHeight, 720);
+  EXPECT_EQ(options.script, "s.txt");
+  EXPECT_TRUE(options.fixedStep);  // a script implies the fixed step
+
+  CommandLine last;
+  ASSERT_TRUE(parseCommandLine({"--windowed", "--fullscreen", "--fixed-step"}, last, error));
+  EXPECT_EQ(last.fullScreen, true);
+  EXPECT_TRUE(last.fixedStep);
+  EXPECT_TRUE(last.script.empty());
+}
+
+TEST(CommandLine, RejectsUnknownOptionsAndMissingOrBadValues) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"},          {"-x"},                 {"level.lvl"},          {"--script"},
+      {"--trace"},          {"--data-root"},        {"--seed"},             {"--seed", "-1"},
+      {"--seed", "12ab"},   {"--seed", "4294967296"}, {"--window-size", "1280"}, {"--window-size", "0x720"},
+      {"--window-size", "x"}, {"--windowed", "--seed"},
+  };
+  for (const auto& args : bad) {
+    SCOPED_TRACE(args.back());
+    CommandLine options;
+    std::string error;
+    EXPECT_FALSE(parseCommandLine(args, options, error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// What every picture generator receives, and the list of generators main() runs.
+
+#include <string>
+
+#include "output.h"
+#include "text.h"
+
+namespace art {
+
+struct Context {
+  Output& out;
+  const TypeFace& face;      // the game's bold face, for baked lettering
+  std::string contentDir;    // content/art: palettes and other art sources
+};
+
+void generateTiles(Context& ctx);          // tile covers and crosses, all sizes
+void generatePictureTiles(Context& ctx);   // Picross picture tiles, Fill paints, their .dat files
+void generateDigits(Context& ctx);         // Fill digits, second digits, satisfied markers
+void generatePanel(Context& ctx);          // side panel, titles, help button, panel buttons
+void generatePanelWidgets(Context& ctx);   // swatch frame, checked, tick, hint slots
+void generateTools(Context& ctx);          // hand and hook tool icons, tool frame
+void generateFrames(Context& ctx);         // Picross nine-piece and Fill twelve-piece frames
+void generateEffects(Context& ctx);        // rocks, hint pick-up
+void generateParticles(Context& ctx);      // particle images p0..p9
+void generateBackgrounds(Context& ctx);    // level backgrounds
+void generateCursorAndIcon(Context& ctx);  // mouse cursor, window and desktop icons
+
+}  // namespace art
