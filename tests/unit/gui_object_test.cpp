@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "gui/gui.h"
+#include "platform/embedded_fonts.h"
+#include "platform/files.h"
+#include "platform/gfx.h"
 #include "tmpshim/deps.h"
 
 namespace {
@@ -60,6 +63,8 @@ TEST(GuiPlacement, AlignToScreen) {
 }
 
 TEST(GuiPlacement, CutHalfCentresTextOnPosition) {
+  files::registerEmbeddedFonts();
+  gfx::setFont(gfx::loadFont(files::readBytes("incbin::font.ttf").value(), 20));
   auto gui = parse("OBJECT t { TXT = abcd  POSITION = \"512 384\"  CUTHALF = 1 }");
   TGuiObjectPtr t = gui->objects[0];
   ASSERT_GT(t->dim->w, 0);
