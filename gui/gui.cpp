@@ -4,16 +4,13 @@
 
 #include <iostream>
 
+#include "audio/global_snd.h"
 #include "platform/lua_script.h"
 #include "platform/system.h"
 #include "tmpshim/deps.h"
 
 TGui::TGui() = default;
 TGui::~TGui() = default;
-
-static void playClickSound() {
-  // globalSnd.click() once the sound manager is on main.
-}
 
 void TGui::setGuiAlpha(float a) {
   for (auto& object : objects) object->alpha = a;
@@ -59,7 +56,7 @@ void TGui::update() {
     object->update();
     if (object->clicked) {
       click = object;
-      playClickSound();
+      if (globalSnd) globalSnd->click();
     }
   }
 }
