@@ -9,7 +9,8 @@ namespace {
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// A data root with the game's texts and a title script of our own: one text button "x".
+// A data root with the game's texts, data and sounds, and a title script of our own: one
+// text button "x".
 class ClickObj : public testing::Test {
  protected:
   GameFolder folder;
@@ -18,7 +19,9 @@ class ClickObj : public testing::Test {
   void SetUp() override {
     namespace fs = std::filesystem;
     fs::create_directories(dataRoot + "/gfx/gui/titleScreen/en");
-    fs::copy(std::string(NONARIA_DATA_ROOT) + "/txt", dataRoot + "/txt", fs::copy_options::recursive);
+    for (const char* part : {"txt", "data", "sounds"})
+      if (fs::exists(std::string(NONARIA_DATA_ROOT) + "/" + part))
+        fs::copy(std::string(NONARIA_DATA_ROOT) + "/" + part, dataRoot + "/" + part, fs::copy_options::recursive);
     folder.write("data/gfx/gui/titleScreen/en/title.gui",
                  "OBJECT X {\n  TXT = Leave\n  POSITION = \"900 700\"\n  OVER { TEXTRGB = \"255 200 0\" }\n}\n"
                  "OBJECT broken { POSITION = 1 2 }\n");
@@ -30,6 +33,7 @@ TEST_F(ClickObj, ClickingTheButtonLeavesTheScreen) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(contains(run.trace, "\"event\":\"quit\",\"reason\":\"menu\"")) << run.trace;
   EXPECT_FALSE(contains(run.trace, "script-end")) << run.trace;
+  EXPECT_TRUE(contains(run.trace, "\"event\":\"sound\",\"id\":\"click\"")) << run.trace;
   // The broken declaration is reported through the trace as well.
   EXPECT_TRUE(contains(run.trace, "ERROR: Expected '=' or '{' but 2 found in line 5!")) << run.trace;
 }
