@@ -2,13 +2,27 @@
 
 #include "core/frame.h"
 #include "core/globals.h"
+#include "gui/gui.h"
 #include "platform/gfx.h"
 
-// The screen's GUI script draws and updates here once screens carry one.
-void TEkran::_drawGUI() {}
-void TEkran::_updateGui() {}
+void TEkran::_drawGUI() {
+  if (gui) gui->draw();
+}
 
-bool TEkran::guiObjectCentre(const std::string&, float&, float&) const { return false; }
+void TEkran::_updateGui() {
+  if (!gui) return;
+  gui->update();
+  for (auto& object : gui->objects) object->SetMyAlpha(alpha);
+  gui->setGuiAlpha(alpha);
+}
+
+bool TEkran::guiObjectCentre(const std::string& name, float& cx, float& cy) const {
+  TGuiObjectPtr object = gui ? gui->GetObject(name) : nullptr;
+  if (!object) return false;
+  cx = static_cast<float>(object->dim->cx);
+  cy = static_cast<float>(object->dim->cy);
+  return true;
+}
 
 void TEkran::_drawFade() {
   gfx::setColor(0, 0, 0);

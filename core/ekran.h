@@ -2,7 +2,10 @@
 // The screen base class: fade and alpha transitions and the hooks every screen's modal
 // loop is built from.
 
+#include <memory>
 #include <string>
+
+class TGui;
 
 class TEkran {
  public:
@@ -15,6 +18,7 @@ class TEkran {
   float dAlpha = 0;
   float aSpeed = 0.075f;
   std::string wynik;
+  std::shared_ptr<TGui> gui;  // loaded by the subclass in setup
 
   virtual ~TEkran() = default;
 

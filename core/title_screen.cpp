@@ -1,13 +1,17 @@
 #include "core/title_screen.h"
 
 #include "core/frame.h"
+#include "core/globals.h"
 #include "core/screens.h"
+#include "gui/gui.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/system.h"
 
 void TTitleScreen::setup() {
   if (auto bytes = files::readBytes("incbin::font2.ttf")) titleFont_ = gfx::loadFont(*bytes, 96);
+  // The main menu's script; until that screen exists only its exit button "x" is answered.
+  gui = loadGui(dataPrefix + "gfx/gui/titleScreen/" + language + "/title.gui");
 }
 
 void TTitleScreen::prepare() {
@@ -55,6 +59,10 @@ std::string TTitleScreen::mainloop() {
     draw();
     endFrame(0);
     if (fade == 0 && dFade == 0 && input::keyHit(input::KEY_ESCAPE) > 0) {
+      wynik = "END";
+      dFade = 1;
+    }
+    if (fade == 0 && dFade == 0 && gui->clickedItem("x")) {
       wynik = "END";
       dFade = 1;
     }

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "platform/lua_script.h"
+
+namespace {
+
+std::unique_ptr<lua::ScriptObject> make(const std::string& source, std::string& error,
+                                        const lua::Limits& limits = {}) {
+  return lua::ScriptObject::create(source, "test.lua", error, limits);
+}
+
+// Runs `source` with a global "result" and reads it back through a function that raises it.
+std::string resultOf(const std::string& body) {
+  std::string error;
+  auto script = make("function start(self) " + body + " end\n"
+                     "function report(self) error('result=' .. tostring(result), 0) end",
+                     error);
+  if (!script) return "create failed: " + error;
+  if (!script->call("start", error)) return "start failed: " + error;
+  script->call("report", error);
+  return error;
+}
+
+TEST(LuaScript, ClassInstanceAndCalls) {
+  std::string error;
+  auto script = make(
+      "local Button = {}\n"
+      "function Button:start() self.count = 1 end\n"
+      "function Button:update() self.count = self.count + 1 if self.count == 3 then error('three', 0) end end\n"
+      "return Button\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_TRUE(script->call("start", error)) << error;
+  EXPECT_TRUE(script->call("update", error)) << error;
+  EXPECT_FALSE(script->call("update", error));  // state lives in the instance between calls
+  EXPECT_EQ(error, "Lua: three");
+  EXPECT_TRUE(script->call("missing", error));  // nothing to call is not an error
+}
+
+TEST(LuaScript, NothingOfTheMachineIsReachable) {
+  const char* probes[] = {"os", "io", "package", "require", "dofile", "loadfile", "load", "debug",
+                          "coroutine", "xpcall", "getfenv", "setfenv", "collectgarbage", "module", "string.dump"};
+  for (const char* name : probes) {
+    std::string body = std::string("result = (") + name + " == nil)";
+    EXPECT_EQ(resultOf(body), "Lua: result=true") << name;
+  }
+  EXPECT_EQ(resultOf("result = string.format('%d', math.floor(2.5)) .. table.concat({'a','b'})"),
+            "Lua: result=2ab");
+}
+
+TEST(LuaScript, CallingTheOsFailsSafely) {
+  std::string error;
+  auto script = make("function start() os.execute('touch /tmp/nonaria-should-not-exist') end", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_FALSE(script->call("start", error));
+  EXPECT_NE(error.find("attempt to index global 'os'"), std::string::npos) << error;
+}
+
+TEST(LuaScript, BytecodeIsRefused) {
+  std::string error;
+  EXPECT_FALSE(make(std::string("\x1bLua\x51") + "junk", error));
+  EXPECT_NE(error.find("precompiled"), std::string::npos) << error;
+  EXPECT_EQ(resultOf("local f, e = loadstring('\\27Lua junk') result = e"),
+            "Lua: result=binary chunks are not accepted");
+  EXPECT_EQ(resultOf("result = loadstring('return 1 + 2')()"), "Lua: result=3");
+}
+
+TEST(LuaScript, RunawayLoopsAreStopped) {
+  lua::Limits limits;
+  limits.instructionsPerCall = 200000;
+  const char* loops[] = {
+      "function start() while true do end end",
+      "function start() while true do pcall(function() while true do end end) end end",
+      "function start() local t = setmetatable({}, {__index = function(t, k) return t[k] end}) return t.x end",
+  };
+  for (const char* source : loops) {
+    std::string error;
+    auto script = make(source, error, limits);
+    ASSERT_TRUE(script) << error;
+    EXPECT_FALSE(script->call("start", error)) << source;
+    EXPECT_FALSE(error.empty()) << source;
+  }
+  std::string error;
+  EXPECT_FALSE(make("while true do end", error, limits));  // the chunk itself is bounded too
+  EXPECT_NE(error.find("too long"), std::string::npos) << error;
+}
+
+TEST(LuaScript, MemoryIsCapped) {
+  lua::Limits limits;
+  limits.memoryBytes = 4u << 20;
+  std::string error;
+  auto script = make("function start() local t = {} for i = 1, 1e7 do t[i] = string.rep('x', 100) .. i end end",
+                     error, limits);
+  ASSERT_TRUE(script) << error;
+  EXPECT_FALSE(script->call("start", error));
+  EXPECT_NE(error.find("memory"), std::string::npos) << error;
+
+  EXPECT_FALSE(make("big = {} for i = 1, 1e7 do big[i] = i end", error, limits));  // in the chunk itself
+  EXPECT_NE(error.find("memory"), std::string::npos) << error;
+
+  // A script that keeps the state full must not turn later calls into unprotected errors.
+  auto hoarder = make("function start() t = {} pcall(function() for i = 1, 1e9 do t[i] = i end end) end\n"
+                      "function update() local s = {} end",
+                      error, limits);
+  ASSERT_TRUE(hoarder) << error;
+  EXPECT_TRUE(hoarder->call("start", error)) << error;
+  for (int i = 0; i < 3; ++i) hoarder->call("update", error);
+}
+
+TEST(LuaScript, SyntaxErrorsAreReported) {
+  std::string error;
+  EXPECT_FALSE(make("function start(", error));
+  EXPECT_EQ(error.rfind("Lua: test.lua:1:", 0), 0u) << error;
+}
+
+}  // namespace
