@@ -5,7 +5,7 @@
 
 const char* const kUsageLine =
     "usage: nonaria [--data-root DIR] [--windowed | --fullscreen] [--window-size WxH] [--script FILE] "
-    "[--fixed-step] [--trace FILE] [--seed N] [--bench N] [--help] [--version]";
+    "[--fixed-step] [--trace FILE] [--seed N] [--level FILE] [--bench N] [--help] [--version]";
 
 const char* const kHelpText =
     "Options:\n"
@@ -17,6 +17,7 @@ const char* const kHelpText =
     "  --fixed-step       every frame is exactly 1000/60 ms of game time and nothing sleeps\n"
     "  --trace FILE       append one JSON object per line for every traced event\n"
     "  --seed N           seed the random numbers with N instead of the clock\n"
+    "  --level FILE       play the level file FILE on the game screen at once and quit afterwards\n"
     "  --bench N          draw N images a frame for 300 frames and print what drawing costs\n"
     "  --help, --version\n"
     "Environment: XDG_DATA_HOME decides the per-user data folder; SDL_VIDEODRIVER=offscreen and\n"
@@ -76,6 +77,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         return false;
       }
       out.seed = static_cast<std::uint32_t>(seed);
+    } else if (option == "--level") {
+      if (!value(out.levelFile)) return false;
     } else if (option == "--window-size") {
       if (!value(text)) return false;
       if (!parseSize(text, out.windowWidth, out.windowHeight)) {

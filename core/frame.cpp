@@ -7,6 +7,7 @@
 #include "core/startup.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "resources/mouse.h"
 
 gfx::FontPtr pauseFont;
 std::string pauseText;
@@ -20,12 +21,14 @@ void updateDelta() {
 
 void updateCommon() {
   updateDelta();
+  mouse.update();
   const bool altF4 = input::keyDown(input::KEY_LALT) && input::keyHit(input::KEY_F4) > 0;
   if (input::closeRequested() || altF4) quitGame();
   if (globalSnd) globalSnd->update();
 }
 
 void endFrame(int noPause) {
+  mouse.draw();  // the cursor is always the topmost drawing
   if (noPause == 0 && input::suspended()) pauseWhileSuspended();
   gfx::flip();
   clearLetterboxBorders();

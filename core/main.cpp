@@ -71,6 +71,11 @@ int main(int argc, char** argv) {
   sys::setFixedStep(options.fixedStep);
   runSettings.fullScreen = options.fullScreen;
   runSettings.seed = options.seed;
+  if (!options.levelFile.empty()) {
+    // A level path is taken from where the game was started when it is there, else from the data root.
+    const std::string fromStart = absoluteFrom(startFolder, options.levelFile);
+    runSettings.levelFile = files::kind(fromStart) == files::Kind::FILE ? fromStart : options.levelFile;
+  }
   windowSizeOverrideWidth = options.windowWidth;
   windowSizeOverrideHeight = options.windowHeight;
   if (!options.script.empty() && !script::start(absoluteFrom(startFolder, options.script), startFolder)) return 3;

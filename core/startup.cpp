@@ -19,6 +19,8 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/trace.h"
+#include "puzzle/main_game.h"
+#include "puzzle/play_level_file.h"
 
 RunSettings runSettings;
 
@@ -64,6 +66,9 @@ bool startUp() {
   globalSnd = new TGlobalSnd();
   titleScreen = new TTitleScreen();
   screens::registerScreen("titleScreen", titleScreen);
+  mainGame = new TMainGame();
+  screens::registerScreen("mainGame", mainGame);
+  installMainGameHooks();
   return true;
 }
 
@@ -79,6 +84,12 @@ int runGame() {
   setWindowIcon();
   titleScreen->setup();
   globalSnd->setup();
+  mainGame->setup();
+  if (!runSettings.levelFile.empty()) {
+    const bool played = !playLevelFile(runSettings.levelFile).empty();
+    trace::event("quit", {{"reason", std::string("menu")}});
+    return played ? 0 : 1;
+  }
   const bool ended = control->mainLoop();
   trace::event("quit", {{"reason", std::string("menu")}});
   return ended ? 0 : 1;

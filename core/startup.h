@@ -9,6 +9,7 @@
 struct RunSettings {
   std::optional<bool> fullScreen;  // --windowed / --fullscreen; else the settings decide
   std::optional<std::uint32_t> seed;
+  std::string levelFile;  // --level: play this level file and quit
 };
 extern RunSettings runSettings;
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "resources/split_text.h"  // textToInt
+
 struct TDim {
   float x = 0, y = 0, w = 0, h = 0;
   int cx = 0, cy = 0;  // centre, computed by the GUI object that owns the rectangle
@@ -58,7 +60,6 @@ int truncToInt(float v);
 // Text to number as the data files expect: leading blanks skipped, an optional sign, then the
 // longest number that follows; anything that is not a number gives 0.
 float textToFloat(const std::string& text);
-int textToInt(const std::string& text);
 
 // "OVER" 1, "CLICK" 2, "UNACTIVE" 3, anything else 0 (callers pass upper-cased names).
 int actionFromName(const std::string& name);

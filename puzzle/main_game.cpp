@@ -1,0 +1,498 @@
+#include "puzzle/main_game.h"
+
+#include "audio/global_snd.h"
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/input_script.h"
+#include "core/screens.h"
+#include "gui/gui.h"
+#include "platform/input.h"
+#include "platform/system.h"
+#include "platform/trace.h"
+#include "puzzle/atile.h"
+#include "puzzle/level.h"
+#include "puzzle/numbers.h"
+#include "puzzle/play_profile.h"
+#include "puzzle/play_rules.h"
+#include "puzzle/puzzle_hooks.h"
+#include "puzzle/tile.h"
+#include "puzzle/tile_data.h"
+#include "resources/font.h"
+#include "resources/mouse.h"
+#include "resources/txt_file.h"
+#include "resources/text_layout.h"
+#include "resources/wrapped_text.h"
+
+#include <cmath>
+
+TMainGame* mainGame = nullptr;
+TPlayProfile playProfile;
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+float sinDeg(float degrees) { return std::sin(degrees * kPi / 180.0f); }
+
+TImgPtr gameImg(const std::string& name) { return loadImg(dataPrefix + "gfx/gui/game/" + name, gfx::IMAGE_DEFAULT); }
+}  // namespace
+
+bool TMainGame::picross() const { return level && level->tryb == 1; }
+
+// ---------------------------------------------------------------- setup
+
+void TMainGame::setup() {
+  id = "MAIN-GAME";
+  loadTileResources();
+  _setupGUI();
+  _setupFrame();
+  _setupGameGFX();
+  _setupTexts();
+}
+
+void TMainGame::_setupGUI() { gui = loadGui(dataPrefix + "gfx/gui/game/" + language + "/mainGame.gui"); }
+
+void TMainGame::_setupFrame() {
+  static const char* const pieces[9] = {"okno_lg", "okno_g", "okno_pg", "okno_l", "okno_s",
+                                        "okno_p",  "okno_ld", "okno_d", "okno_pd"};
+  // The pieces lie outside the rectangle they frame; each one's handle is the point that
+  // touches it: 0 = left or top edge of the piece, 1 = right or bottom edge.
+  static const int outerHandle[9][2] = {{1, 1}, {0, 1}, {0, 1}, {1, 0}, {0, 0}, {0, 0}, {1, 0}, {0, 0}, {0, 0}};
+  auto placeHandle = [](const TImgPtr& img, const int (&side)[2]) {
+    if (img) setImgHandle(*img, side[0] * static_cast<int>(imgWidth(*img)), side[1] * static_cast<int>(imgHeight(*img)));
+  };
+  for (int i = 0; i < 9; ++i) {
+    aFrame[i] = gameImg(std::string("frame/") + pieces[i] + ".png");
+    placeHandle(aFrame[i], outerHandle[i]);
+  }
+  static const char* const fillPieces[12] = {"frame_LU", "frame_U", "frame_RU", "frame_L",
+                                             "frame_R", "frame_LD", "frame_D", "frame_RD",
+                                             "frame_ornament_u", "frame_ornament_l", "frame_ornament_r",
+                                             "frame_ornament_d"};
+  static const int fillHandle[8][2] = {{1, 1}, {0, 1}, {0, 1}, {1, 0}, {0, 0}, {1, 0}, {0, 0}, {0, 0}};
+  for (int i = 0; i < 12; ++i) {
+    levelFrame[i] = gameImg(std::string(fillPieces[i]) + ".png");
+    if (i < 8) placeHandle(levelFrame[i], fillHandle[i]);
+    else if (levelFrame[i]) midHandleImg(*levelFrame[i]);
+  }
+}
+
+void TMainGame::_setupGameGFX() {
+  panel = gameImg("panel.png");
+  colorImg = gameImg(language + "/colors.png");
+  frameImg = gameImg("tileFrame.png");
+  if (frameImg) midHandleImg(*frameImg);
+  tick = gameImg("tick.png");
+  if (tick) midHandleImg(*tick);
+  hintImg = gameImg(language + "/hints.png");
+  mistakesImg = gameImg(language + "/mistakes.png");
+  pomButton = {gameImg("button0.png"), gameImg("button1.png")};
+  reka = {gameImg("reka-normal.png"), gameImg("reka-over.png")};
+  hak = {gameImg("hak-normal.png"), gameImg("hak-over.png")};
+  toolFrame = gameImg("frame.png");
+  for (const TImgPtr& img : {reka[0], reka[1], hak[0], hak[1], toolFrame})
+    if (img) midHandleImg(*img);
+  checkedImg = gameImg("checked.png");
+  if (checkedImg) setImgHandle(*checkedImg, 0, 2);
+  hintSlotImg = {gameImg("hint_0.png"), gameImg("hint_1.png")};
+  for (auto& img : hintSlotImg)
+    if (img) midHandleImg(*img);
+
+  const std::string font = dataPrefix + "gfx/fonts/font.ttf", font2 = dataPrefix + "gfx/fonts/font2.ttf";
+  hintFont = loadFont(font, 48);
+  mistakesFont = loadFont(font2, 26);
+  hintFont2 = loadFont(font, 26);
+  pauseFont = loadFont(font, 72);
+  static const int clueSizes[5] = {32, 28, 24, 16, 14};
+  static const int labelSizes[5] = {38, 32, 28, 24, 18};
+  static const int dragSizes[5] = {32, 28, 24, 18, 14};
+  for (int i = 0; i < 5; ++i) {
+    TNumber::clueFonts[i] = loadFont(font2, clueSizes[i]);
+    labelFonts[i] = loadFont(font, labelSizes[i]);
+    TATile::dragFonts[i] = loadFont(font2, dragSizes[i]);
+  }
+}
+
+void TMainGame::_setupTexts() {
+  auto texts = loadTxt(dataPrefix + "txt/#LANG#/mainGame.txt");
+  txtHintInfo = getLine(*texts, 1);
+  pauseText = getLine(*texts, 2);
+  txtSpecHint = getLine(*texts, 3);
+  txtShowBadTiles = getLine(*texts, 4);
+  // Measured once: the wrapped help text is centred on the bottom strip.
+  int height = 0;
+  if (hintFont2) {
+    gfx::FontPtr previous = gfx::getFont();
+    gfx::setFont(hintFont2);
+    const float lineHeight = gfx::textHeight();
+    height = layoutWrappedText(txtSpecHint, 0, 0, 700, "CENTER", lineHeight,
+                               [](const std::string& s) { return gfx::textWidth(s); })
+                 .height;
+    gfx::setFont(previous);
+  }
+  startPomHintY = 718 - height / 2;
+}
+
+// ---------------------------------------------------------------- entering
+
+void TMainGame::setLevel(std::shared_ptr<TLevel> newLevel) {
+  level = std::move(newLevel);
+  if (level) {
+    level->loadMyBackground();
+    playProfile.tryb = level->tryb;
+  }
+}
+
+void TMainGame::_prepareSelf() {
+  _exit = 0;
+  TTile::baseAlpha = TTile::dBaseAlpha = 1;
+  fade = 1;
+  dFade = 0;
+  alpha = 0;
+  dAlpha = 1;
+  wynik = "";
+  lastPickedHint = nullptr;
+  // Fill's first real colour is picked here once the palette exists.
+  lastColor = xColor = pickedColor;
+  playProfile.SetActScreen("MAIN-GAME");
+  lastShowTile = nullptr;
+  oldTool = static_cast<float>(playProfile.tool);
+  state = BEGIN;
+  overTiles.clear();
+  holdedTile = nullptr;
+  holdedType = 0;
+  aOverTile = nullptr;
+  overTile = nullptr;
+  secondTime = sys::millisecs() + 1000;
+}
+
+void TMainGame::_prepareFrame() { frameA = dFrameA = 0; }
+
+void TMainGame::prepare() {
+  _prepareSelf();
+  _prepareFrame();
+  _prepareLevelNumbers();
+  if (globalSnd && level) globalSnd->playMusicByNumber(level->actMusicN);
+  badTiles.clear();
+  picmaActionType = 0;
+  _prepareBegin();
+  _prepareDelta();
+}
+
+void TMainGame::_prepareBegin() {
+  if (playProfile.tryb == 0) _prepareBeginNormal();
+  else _prepareBeginArizona();
+}
+
+void TMainGame::_prepareBeginArizona() { state = BEGIN; }
+
+// ---------------------------------------------------------------- the loop
+
+std::string TMainGame::mainloop() {
+  if (!level) return "MAIN-MENU";
+  prepare();
+  screens::Visit visit("mainGame", this);
+  script::setTileLocator([this](int r, int c, float& x, float& y) { return tileCentre(r, c, x, y); });
+  for (;;) {
+    gfx::cls();
+    update();
+    draw();
+    endFrame(0);
+    CONTROL_KEYBOARD();
+    CONTROL_GUI();
+    if ((fade == 1 && dFade == 1) || _exit) break;
+  }
+  script::setTileLocator(nullptr);
+  return wynik;
+}
+
+bool TMainGame::tileCentre(int row, int column, float& x, float& y) const {
+  if (!level || row < 0 || column < 0 || row >= level->rows || column >= level->cols) return false;
+  if (picross()) {
+    const TATile& t = *level->atiles[row][column];
+    x = static_cast<float>(t.x);
+    y = static_cast<float>(t.y);
+  } else {
+    const TTile& t = *level->tile[row][column];
+    x = t.x;
+    y = t.y;
+  }
+  return true;
+}
+
+void TMainGame::update() {
+  updateCommon();
+  _updateState();
+  _updateAlpha();
+  _updateGui();
+  _updateFrame();
+  if (!picross()) _updatePomButton();
+  _updateFade();
+}
+
+void TMainGame::_updateFrame() { frameA = stepToward(frameA, dFrameA, 0.02f * delta); }
+
+void TMainGame::_updateState() {
+  if (state != NORMAL) aOverTile = nullptr;
+  switch (state) {
+    case BEGIN: _update_BEGIN(); break;
+    case NORMAL: _update_NORMAL(); break;
+    case WIN_STATE: _update_WIN(); break;
+    case WIN_ARIZONA: _update_WIN_Arizona(); break;
+    case LOSE_STATE: _update_LOSE(); break;
+    default: break;
+  }
+}
+
+void TMainGame::_update_BEGIN() {
+  // The entrance animation's tiles fly with the effects; none are in flight without them.
+  state = NORMAL;
+  dFrameA = 1;
+}
+
+void TMainGame::_update_NORMAL() {
+  if (picross()) {
+    _updateTilesOverArizona();
+    if (state == NORMAL) _updateNumbers();
+    if (state == NORMAL) _updateLoseArizona();
+    _updateHintsOver();
+    _updateTools();
+  } else {
+    _updateTilesOver();
+    _updateColorsOver();
+    _updateHintsOver();
+    _updateGameTryb();
+  }
+  _updateTime();
+}
+
+void TMainGame::_updateTime() {
+  const int now = sys::millisecs();
+  if (now > secondTime) {
+    if (level) level->time += 1;
+    secondTime = now + 1000;
+  }
+}
+
+// ---------------------------------------------------------------- winning
+
+void TMainGame::WIN() {
+  if (globalSnd) {
+    globalSnd->hideMusic();
+    globalSnd->playMySound("win");
+  }
+  trace::event("win");
+  WINNormal();
+}
+
+void TMainGame::WINNormal() {
+  state = WIN_STATE;
+  badTiles.clear();
+  dButA = butA = 0;
+  TTile::dBaseAlpha = 0;
+  if (picross()) {
+    for (auto& row : level->atiles)
+      for (auto& t : row) {
+        if (!t->td) t->dDrawAlpha = 0;
+        t->lightUPa = t->dLightUpA = 0;
+      }
+  } else {
+    for (auto& row : level->tile)
+      for (auto& t : row)
+        if (t->number || t->isZero || !t->xList.empty()) t->dAlpha = 0;
+  }
+  winTime = sys::millisecs() + 1000;
+  const float w = level->COUNT_Standard_Width(), h = level->COUNT_Standard_Height();
+  dLS = winScale(w, h);
+  dlsx = level->x;
+  dlsy = level->y;
+  dlx = w - level->tileW;
+  dly = h - level->tileH;
+  level->stCX = level->centerX;
+  level->stCY = level->centerY;
+  level->centW = 512 - level->centerX;
+  level->centH = 420 - level->centerY;
+  if (picross()) {
+    level->centH = 350 - level->centerY;
+    level->COUNT_Dif(dLS);
+  }
+  dLSS = level->scale;
+  dAlpha = 0;
+  wP = 0;
+}
+
+void TMainGame::_update_WIN() {
+  overTiles.clear();
+  overTile = nullptr;
+  aOverTile = nullptr;
+  wP = std::min(wP + 0.02f * delta, 1.0f);
+  const float s = sinDeg(90 * wP);
+  level->scale = dLSS + (dLS - dLSS) * s;
+  level->x = dlsx + (dlx - dlsx) * s;
+  level->y = dlsy + (dly - dlsy) * s;
+  level->dEmptyA = 0;
+  dFrameA = frameA = sinDeg((1 - wP) * 90);
+  level->COUNT_Dims();
+  if (picross()) {
+    level->COUNT_Position2(wP);
+    for (auto& row : level->atiles)
+      for (auto& t : row) {
+        t->Finish();
+        t->drawAlpha = stepToward(t->drawAlpha, t->dDrawAlpha, 0.05f * delta);
+      }
+  } else {
+    level->centerX = level->stCX + level->centW * s - (level->cols % 2 == 0 ? level->tileW * 0.5f : 0.0f);
+    level->centerY = level->stCY - level->centH * s;
+    level->COUNT_Position();
+    for (auto& row : level->tile)
+      for (auto& t : row) t->alpha = stepToward(t->alpha, t->dAlpha, 0.05f * delta);
+  }
+  level->updateAlpha();
+  if (sys::millisecs() > winTime && wP == 1) {
+    // The level summary follows here once it exists; until then a won level goes on to the next.
+    wynik = "NEXT-LEVEL";
+    state = FINISHED;
+    _exit = 1;
+  }
+}
+
+void TMainGame::WINArizona() {
+  winTime = sys::millisecs() + 1000;
+  state = WIN_ARIZONA;
+}
+
+void TMainGame::_update_WIN_Arizona() {
+  if (sys::millisecs() > winTime) {
+    wynik = "NEXT-LEVEL";
+    state = FINISHED;
+    _exit = 1;
+  }
+}
+
+void TMainGame::WIN_CHEAT() {
+  if (picross()) {
+    for (auto& row : level->atiles)
+      for (auto& t : row) t->odkryte = 1;
+  }
+  // Fill painting is added with the Fill tiles' paint operations.
+  WIN();
+}
+
+// ---------------------------------------------------------------- losing
+
+void TMainGame::_updateLoseArizona() {
+  if (level->mistakes > level->COUNT_MaxMistakes()) LOSE();
+}
+
+void TMainGame::LOSE() {
+  state = LOSE_STATE;
+  winTime = sys::millisecs() + 3000;
+  trace::event("lose");
+  // The tiles fall away as flying tiles once the effects exist; until then they fade out.
+  for (auto& row : level->atiles)
+    for (auto& t : row) t->dDrawAlpha = 0;
+  level->dEmptyA = 0;
+}
+
+void TMainGame::_update_LOSE() {
+  overTiles.clear();
+  overTile = nullptr;
+  aOverTile = nullptr;
+  for (auto& row : level->atiles)
+    for (auto& t : row) t->drawAlpha = stepToward(t->drawAlpha, t->dDrawAlpha, 0.05f * delta);
+  level->updateAlpha();
+  if (sys::millisecs() > winTime) {
+    // The lose screen asks here once it exists; until then a lost level is played again.
+    wynik = "RESTART-LEVEL";
+    state = FINISHED;
+    _exit = 1;
+  }
+}
+
+// ---------------------------------------------------------------- counters
+
+void TMainGame::AddMistake() {
+  if (!level) return;
+  level->mistakes += 1;
+  trace::event("mistake", {{"mistakes", static_cast<long long>(level->mistakes)}});
+}
+
+void TMainGame::AddHintPower() {
+  if (level) level->AddHintPower();
+}
+
+// ---------------------------------------------------------------- controls
+
+void TMainGame::CONTROL_GUI() {
+  if (!gui) return;
+  if (gui->clickedItem("pause")) goMenu();
+  if (gui->clickedItem("show")) goShow();
+}
+
+void TMainGame::goMenu() {
+  // The settings screen opens here as the pause menu once it exists; its other answers
+  // resume play.
+  const std::string choice;
+  if (choice == "MAIN-MENU") goMainMenu();
+  else if (choice == "RESTART") goRestart();
+  else if (choice == "MAP-SCREEN") goMapScreen();
+}
+
+void TMainGame::goMainMenu() {
+  wynik = "MAIN-MENU";
+  dFade = 1;
+}
+
+void TMainGame::goRestart() {
+  wynik = "RESTART-LEVEL";
+  dFade = 1;
+}
+
+void TMainGame::goMapScreen() {
+  wynik = "MAP-SCREEN";
+  dFade = 1;
+}
+
+void TMainGame::CONTROL_KEYBOARD() {
+  if (!cheatsEnabled || !level) return;
+  auto reposition = [this] {
+    if (picross()) level->COUNT_Position_Arizona();
+    else level->COUNT_Position();
+  };
+  if (input::keyDown('A')) {
+    level->scale += 0.01f;
+    level->COUNT_Dims();
+    reposition();
+  }
+  if (input::keyDown('Z')) {
+    level->scale -= 0.01f;
+    level->COUNT_Dims();
+    reposition();
+  }
+  if (input::keyDown(input::KEY_LEFT)) level->x -= 3, reposition();
+  if (input::keyDown(input::KEY_RIGHT)) level->x += 3, reposition();
+  if (input::keyDown(input::KEY_UP)) level->y -= 3, reposition();
+  if (input::keyDown(input::KEY_DOWN)) level->y += 3, reposition();
+  if (input::keyHit('H') > 0) AddHintPower();
+  if (input::keyHit('W') > 0 && state == NORMAL) WIN_CHEAT();
+}
+
+// ---------------------------------------------------------------- hooks
+
+void installMainGameHooks() {
+  puzzleHooks.launchRock = [](TATile&) {
+    if (mainGame) mainGame->AddMistake();
+  };
+  puzzleHooks.launchHintPickup = [](TATile&) {
+    if (mainGame) mainGame->AddHintPower();
+  };
+  puzzleHooks.playSound = [](const std::string& id) {
+    if (globalSnd) globalSnd->playMySound(id);
+  };
+  puzzleHooks.musicNumberForBackground = [](int background) {
+    return globalSnd ? globalSnd->GetMusicNumberForBackground(background) : 0;
+  };
+  puzzleHooks.cheatViewHeld = [] { return cheatsEnabled != 0 && input::keyDown('D'); };
+  puzzleHooks.flushMouse = [] {
+    mouse.clear();
+    input::flushMouse();
+  };
+}

@@ -1,0 +1,187 @@
+#pragma once
+// The screen on which one level is played: its states, winning and losing, the tools and
+// drag lines of Picross, the Fill help, and everything it draws.
+
+#include "core/ekran.h"
+#include "platform/gfx.h"
+#include "resources/img.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TLevel;
+class TTile;
+class TATile;
+class TColor;
+class THint;
+
+class TMainGame : public TEkran {
+ public:
+  enum State { BEGIN = 0, NORMAL = 1, WIN_STATE = 2, FINISHED = 3, WIN_ARIZONA = 4, LOSE_STATE = 5 };
+
+  TImgPtr panel;
+  TImgPtr colorImg, hintImg;
+  TImgPtr checkedImg, tick, frameImg;
+  TImgPtr mistakesImg;
+  TImgPtr toolFrame;
+  std::array<TImgPtr, 2> reka, hak;
+  std::array<TImgPtr, 9> aFrame;
+  gfx::FontPtr hintFont, mistakesFont, hintFont2;
+  std::array<TImgPtr, 2> pomButton;
+  float dButA = 0, butA = 0;
+  int startPomHintY = 0;
+  std::array<TImgPtr, 12> levelFrame;
+  float frameA = 0, dFrameA = 0;
+  std::shared_ptr<TLevel> level;
+  int isWin = 0;
+  int state = BEGIN;
+  std::shared_ptr<TTile> overTile;
+  std::shared_ptr<TATile> aOverTile;
+  int actionType = 0;
+  int picmaActionType = 0;
+  int overClick = 0;
+  std::vector<std::shared_ptr<TATile>> overTiles;
+  std::shared_ptr<TColor> overColor, pickedColor, lastColor, xColor;
+  std::shared_ptr<TTile> lastShowTile;
+  std::shared_ptr<THint> overHint;
+  std::string txtHintInfo, txtSpecHint, txtShowBadTiles;
+  float scx = 0, scy = 0, pomscX = 0, pomscY = 0;
+  float lFrameX = 0, lFrameY = 0, lFrameW = 0, lFrameH = 0;
+  int _color = 0;
+  float batAlpha = 0, dBatAlpha = 0;
+  int overTool = 0;
+  int toolsX = 860, toolsY = 250, toolsW = 80;
+  int colSX = 879, colSY = 266;
+  float fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0, fsx = 0, fsy = 0, fx3 = 0, fy3 = 0, fx4 = 0, fy4 = 0;
+  std::string mistTxt;
+  int oRow = 0, oCol = 0;
+  int lastMouseLeftHolded = 0;
+  int action = 0;
+  int lastMouseRightHolded = 0;
+  std::array<int, 20> colorsTiles{}, colorsDone{};
+  int koloryOk = 0;
+  std::shared_ptr<TATile> holdedTile;
+  int holdedType = 0;
+  std::shared_ptr<THint> lastPickedHint;
+  float oldTool = 0;
+  int winTime = 0;
+  float dLS = 0;
+  float dlx = 0, dly = 0;
+  float dlsx = 0, dlsy = 0;
+  float dLSS = 0;
+  float wP = 0;
+  int secondTime = 0;
+  int pomButtonOver = 0;
+  std::vector<std::shared_ptr<TTile>> badTiles;
+
+  // Hint slot pictures: [0] available, [1] used.
+  std::array<TImgPtr, 2> hintSlotImg;
+  std::array<gfx::FontPtr, 5> labelFonts;
+
+  void setup() override;
+  void draw() override;
+  void update() override;
+
+  void setLevel(std::shared_ptr<TLevel> newLevel);
+  std::string mainloop();
+  void prepare();
+
+  void AddMistake();
+  void AddHintPower();
+  bool levelFinished() const { return state == WIN_STATE || state == WIN_ARIZONA; }
+  bool is6Done() const;
+  bool is9Done() const;
+
+  void WIN();
+  void WINNormal();
+  void WINArizona();
+  void WIN_CHEAT();
+  void LOSE();
+  void ShowBadTiles();
+  void goShow();
+  void goMenu();
+  void goMainMenu();
+  void goRestart();
+  void goMapScreen();
+  void CONTROL_KEYBOARD();
+  void CONTROL_GUI();
+
+  std::vector<std::shared_ptr<TATile>> GetTilesFromTo(const TATile& a, const TATile& b) const;
+  bool ShowTileArizona(TATile& tile, int delayMs);
+  bool BrakeTileArizona(TATile& tile, int delayMs);
+  void ShowTilesArizona(const std::vector<std::shared_ptr<TATile>>& line);
+  void BrakeTilesArizona(const std::vector<std::shared_ptr<TATile>>& line);
+
+  // Centre of tile (row, column) of the level being played; false when there is none.
+  bool tileCentre(int row, int column, float& x, float& y) const;
+
+  // Setup pieces.
+  void _setupGUI();
+  void _setupFrame();
+  void _setupGameGFX();
+  void _setupTexts();
+
+  // Drawing (main_game_draw.cpp).
+  void _drawSpecArrow(float x1, float y1, float x2, float y2, float mx, float my, int r, int g, int b);
+  void _drawBack();
+  void _drawNormalLevel();
+  void _drawMyFrame(int x, int y, float w, float h);
+  void _drawLevelFrame();
+  void _drawArizonaNumbers();
+  void _drawArizonaOvers2();
+  void _drawArizonaOvers();
+  void _drawArizonaLevel();
+  void _drawBadTiles();
+  void _drawLevel();
+  void _drawTools();
+  void _drawPomBut();
+  void _drawPomHint();
+  void _drawPanel();
+  void _drawFrame();
+  void _drawHints();
+  void _drawHintInfo();
+  void _drawMistakes();
+
+  // Picross input (main_game_picross.cpp).
+  void _updateMouseHolded();
+  void _updateArizonaStandardAction();
+  void _updateArizonaTilePlay();
+  void _updateTilesOverArizona();
+  void _updateNumbers();
+  void _updateLoseArizona();
+  void _updateTools();
+
+  // Fill input (main_game_fill.cpp).
+  void _updateTilesOver();
+  void _updateColorsOver();
+  void _updateHintsOver();
+  void _updateGameTryb();
+  void _updatePomButton();
+  void _prepareBeginNormal();
+  void _prepareLevelNumbers();
+
+  // States (main_game.cpp).
+  void _update_NORMAL();
+  void _update_BEGIN();
+  void _update_WIN();
+  void _update_WIN_Arizona();
+  void _update_LOSE();
+  void _updateState();
+  void _updateFrame();
+  void _updateTime();
+  void _prepareBeginArizona();
+  void _prepareSelf();
+  void _prepareFrame();
+  void _prepareBegin();
+
+ private:
+  bool picross() const;
+};
+
+extern TMainGame* mainGame;
+
+// Installs the calls from the level and its tiles that reach this screen (mistakes, hint
+// charges); until the flying effects exist they take effect at once.
+void installMainGameHooks();

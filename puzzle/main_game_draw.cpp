@@ -1,0 +1,298 @@
+// What the game screen draws each frame, and where.
+#include "core/globals.h"
+#include "gui/gui.h"
+#include "puzzle/atile.h"
+#include "puzzle/hint.h"
+#include "puzzle/level.h"
+#include "puzzle/main_game.h"
+#include "puzzle/numbers.h"
+#include "puzzle/tile.h"
+#include "resources/mouse.h"
+#include "resources/wrapped_text.h"
+
+#include <string>
+
+namespace {
+int Int(float v) { return static_cast<int>(v); }
+
+void resetDrawing(float alpha) {
+  gfx::setBlend(gfx::BLEND_ALPHA);
+  gfx::setColor(255, 255, 255);
+  gfx::setScale(1, 1);
+  gfx::setRotation(0);
+  gfx::setAlpha(alpha);
+}
+
+void drawAt(const TImgPtr& img, float x, float y) {
+  if (img) drawImg(*img, x, y);
+}
+}  // namespace
+
+void TMainGame::draw() {
+  _drawBack();
+  _drawLevel();
+  if (!picross()) _drawFrame();
+  _drawPanel();
+  if (picross()) _drawMistakes();
+  resetDrawing(1);
+  _drawFade();
+}
+
+void TMainGame::_drawBack() {
+  resetDrawing(1);
+  if (level && level->backgroundImg) drawImg(*level->backgroundImg, 0, 0);
+}
+
+void TMainGame::_drawLevel() {
+  if (!level) return;
+  if (picross()) {
+    _drawArizonaLevel();
+  } else {
+    _drawNormalLevel();
+    _drawBadTiles();
+  }
+}
+
+void TMainGame::_drawArizonaLevel() {
+  resetDrawing(1);
+  gfx::setScale(level->scale, level->scale);
+  TATile::updateTileAnim();
+  _drawLevelFrame();
+  for (auto& row : level->atiles)
+    for (auto& t : row) {
+      t->draw();
+      if (t == aOverTile) t->drawAsOver(0, overClick != 0);
+    }
+  _drawArizonaOvers();
+  _drawArizonaOvers2();
+  _drawArizonaNumbers();
+}
+
+void TMainGame::_drawArizonaOvers() {
+  if ((mouse.leftHolded != 0) == (mouse.rightHolded != 0) || overTiles.empty()) return;
+  const int button = mouse.leftHolded ? 1 : 2;
+  _color = (button == 1) == (actionType == 0) ? 1 : 0;
+  int k = 1;
+  for (auto& t : overTiles) t->drawAsOver(k++, _color != 0);
+}
+
+void TMainGame::_drawArizonaOvers2() {
+  if (!aOverTile) return;
+  for (auto& row : level->atiles)
+    for (auto& t : row)
+      if (t != aOverTile && (t->r == aOverTile->r || t->c == aOverTile->c)) t->drawCross(alpha);
+  gfx::setBlend(gfx::BLEND_ALPHA);
+}
+
+void TMainGame::_drawArizonaNumbers() {
+  if (level->atiles.empty() || level->atiles[0].empty()) return;
+  for (int r = 0; r < static_cast<int>(level->numberRows.size()) && r < level->rows; ++r) {
+    const TATile& first = *level->atiles[r][0];
+    const auto& clues = *level->numberRows[r];
+    if (aOverTile && aOverTile->r == r) clues.drawCross(static_cast<float>(first.x), static_cast<float>(first.y));
+    else clues.draw(static_cast<float>(first.x), static_cast<float>(first.y));
+  }
+  for (int c = 0; c < static_cast<int>(level->numberCols.size()) && c < level->cols; ++c) {
+    const TATile& first = *level->atiles[0][c];
+    const auto& clues = *level->numberCols[c];
+    if (aOverTile && aOverTile->c == c) clues.drawCross(static_cast<float>(first.x), static_cast<float>(first.y));
+    else clues.draw(static_cast<float>(first.x), static_cast<float>(first.y));
+  }
+}
+
+void TMainGame::_drawLevelFrame() {
+  if (level->rows == 0 || level->cols == 0) return;
+  const TATile& first = *level->atiles[0][0];
+  const TATile& last = *level->atiles[level->rows - 1][level->cols - 1];
+  lFrameX = static_cast<float>(first.x - Int(level->tileW * 0.5f) + 11);
+  lFrameY = static_cast<float>(first.y - Int(level->tileH * 0.5f) + 10);
+  const float right = last.x + level->tileW / 2 - 10, bottom = last.y + level->tileH / 2 - 10;
+  lFrameW = right - lFrameX;
+  lFrameH = bottom - lFrameY;
+  gfx::setAlpha(0.5f * level->emptyA);
+  _drawMyFrame(Int(lFrameX), Int(lFrameY), lFrameW, lFrameH);
+  for (const auto& f : level->additionalFrames) {
+    gfx::setColor(0, 0, 0);
+    gfx::setAlpha(level->emptyA * f->a);
+    gfx::setBlend(gfx::BLEND_ALPHA);
+    gfx::drawRect(static_cast<float>(f->x), static_cast<float>(f->y), static_cast<float>(f->w),
+                  static_cast<float>(f->h));
+  }
+  gfx::setColor(255, 255, 255);
+  gfx::setAlpha(1);
+}
+
+void TMainGame::_drawMyFrame(int x, int y, float w, float h) {
+  for (const auto& piece : aFrame)
+    if (!piece) return;
+  float keepX = 1, keepY = 1;
+  gfx::getScale(keepX, keepY);
+  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  gfx::setScale(1, 1);
+  drawImg(*aFrame[0], fx, fy);
+  drawImg(*aFrame[2], fx + w, fy);
+  drawImg(*aFrame[6], fx, fy + h);
+  drawImg(*aFrame[8], fx + w, fy + h);
+  scx = w / imgWidth(*aFrame[1]);
+  gfx::setScale(scx, 1);
+  drawImg(*aFrame[1], fx, fy);
+  drawImg(*aFrame[7], fx, fy + h);
+  scy = h / imgHeight(*aFrame[3]);
+  gfx::setScale(1, scy);
+  drawImg(*aFrame[3], fx, fy);
+  drawImg(*aFrame[5], fx + w, fy);
+  pomscX = w / imgWidth(*aFrame[4]);
+  pomscY = h / imgHeight(*aFrame[4]);
+  gfx::setScale(pomscX, pomscY);
+  drawImg(*aFrame[4], fx, fy);
+  gfx::setScale(keepX, keepY);
+}
+
+// Fill tiles draw themselves once they have their drawing; the grid's frame and the wrong
+// tiles' pulse are kept here.
+void TMainGame::_drawNormalLevel() {}
+
+void TMainGame::_drawBadTiles() {
+  if (badTiles.empty()) {
+    batAlpha = dBatAlpha = 0;
+    return;
+  }
+  if (batAlpha == dBatAlpha) dBatAlpha = dBatAlpha == 0 ? 1.0f : 0.0f;
+  batAlpha = stepToward(batAlpha, dBatAlpha, 0.05f * delta);
+}
+
+void TMainGame::_drawFrame() {
+  for (const auto& piece : levelFrame)
+    if (!piece) return;
+  const float s = level->scale;
+  const float L = level->drawX - level->tileW / 2 * s, T = level->drawY - level->tileH / 2 * s;
+  const float R = level->drawX + (level->width - level->tileW / 2) * s;
+  const float B = level->drawY + (level->height - level->tileH / 2) * s;
+  resetDrawing(frameA);
+  TImg &LU = *levelFrame[0], &U = *levelFrame[1], &RU = *levelFrame[2], &Lp = *levelFrame[3];
+  TImg &Rp = *levelFrame[4], &LD = *levelFrame[5], &D = *levelFrame[6], &RD = *levelFrame[7];
+  drawImg(LU, L, T);
+  drawImg(RU, R - 1, T);
+  drawImg(LD, L, B - 1);
+  drawImg(RD, R - 1, B - 1);
+  fx1 = L - LU.hx + imgWidth(LU) - 1;
+  fy1 = T;
+  fx2 = R - RU.hx + 1;
+  fy2 = B;
+  fx3 = L;
+  fy3 = T - LU.hy + imgHeight(LU);
+  fx4 = L + level->width * s;
+  fy4 = T + level->height * s - LD.hy;
+  fsx = (fx2 - fx1) / imgWidth(U);
+  fsy = (fy4 - fy3) / imgHeight(Lp);
+  gfx::setScale(fsx, 1);
+  drawImg(U, fx1, fy1);
+  drawImg(D, fx1, fy2 - 1);
+  gfx::setScale(1, fsy);
+  drawImg(Lp, fx3, fy3);
+  drawImg(Rp, fx4 - 1, fy3);
+  gfx::setScale(1, 1);
+  drawImg(*levelFrame[8], fx1 + (fx2 - fx1) / 2, fy1 - 5);
+  drawImg(*levelFrame[11], fx1 + (fx2 - fx1) / 2, fy2 + 5);
+  drawImg(*levelFrame[9], fx3 - 5, fy3 + (fy4 - fy3) / 2);
+  drawImg(*levelFrame[10], fx4 + 5, fy3 + (fy4 - fy3) / 2);
+}
+
+void TMainGame::_drawPanel() {
+  _drawHintInfo();
+  if (!picross()) _drawPomHint();
+  resetDrawing(alpha);
+  if (panel) drawImg(*panel, 1024 - imgWidth(*panel), 0);
+  drawAt(hintImg, 856, 410);
+  _drawGUI();
+  resetDrawing(alpha);
+  if (picross()) {
+    _drawTools();
+  } else {
+    drawAt(colorImg, 860, 200);
+  }
+  _drawHints();
+  if (!picross()) _drawPomBut();
+}
+
+void TMainGame::_drawHintInfo() {
+  if (picmaActionType != 1) return;
+  resetDrawing(0.5f);
+  gfx::setColor(0, 0, 0);
+  gfx::drawRect(0, 20, 1024, 60);
+  if (!hintFont) return;
+  gfx::setColor(255, 255, 255);
+  gfx::setAlpha(1);
+  gfx::setFont(hintFont);
+  gfx::drawText(txtHintInfo, 419, 50, true, true);
+}
+
+void TMainGame::_drawPomHint() {
+  if (butA <= 0) return;
+  resetDrawing(0.65f * butA);
+  gfx::setColor(0, 0, 0);
+  gfx::drawRect(0, 668, 1024, 100);
+  gfx::setColor(255, 255, 255);
+  gfx::setAlpha(butA);
+  drawWrappedText(txtSpecHint, 100, startPomHintY, 700, "CENTER", hintFont2, 0);
+}
+
+void TMainGame::_drawPomBut() {
+  if (butA <= 0 || !pomButton[0]) return;
+  resetDrawing(butA);
+  drawAt(pomButton[pomButtonOver ? 1 : 0], 850, 510);
+  if (!labelFonts[3]) return;
+  gfx::setColor(0, 0, 0);
+  gfx::setFont(labelFonts[3]);
+  gfx::drawText(txtShowBadTiles, 850 + imgWidth(*pomButton[0]) / 2 - gfx::textWidth(txtShowBadTiles) / 2, 527);
+}
+
+void TMainGame::_drawTools() {
+  if (!toolFrame) return;
+  const float w = imgWidth(*toolFrame), h = imgHeight(*toolFrame);
+  const float y = static_cast<float>(Int(toolsY + h / 2));
+  drawAt(reka[overTool == 0 ? 1 : 0], static_cast<float>(Int(toolsX + w / 2)), y);
+  drawAt(hak[overTool == 1 ? 1 : 0], static_cast<float>(Int(toolsX + toolsW + w / 2)), y);
+  drawImg(*toolFrame, toolsX + w / 2 + oldTool * toolsW, toolsY + h / 2 - 5);
+}
+
+void TMainGame::_drawHints() {
+  if (!level) return;
+  resetDrawing(alpha);
+  for (const auto& h : level->hints) drawAt(hintSlotImg[h->loaded() ? 0 : 1], h->x, h->y);
+}
+
+void TMainGame::_drawMistakes() {
+  if (!mistakesFont) return;
+  resetDrawing(alpha);
+  gfx::setFont(mistakesFont);
+  drawAt(mistakesImg, 856, 324);
+  gfx::setColor(0, 0, 0);
+  gfx::drawText(mistTxt, static_cast<float>(Int(941 - gfx::textWidth(mistTxt) / 2)), 361);
+  const std::string count = std::to_string(level->mistakes);
+  const std::string limit = " / " + std::to_string(level->maxMistakes);
+  mistTxt = count + limit;
+  const float left = static_cast<float>(Int(940 - gfx::textWidth(mistTxt) / 2));
+  if (level->mistakes > level->maxMistakes) {
+    gfx::setColor(255, 0, 0);
+    gfx::drawText(count, left, 360);
+    gfx::setColor(255, 255, 255);
+    gfx::drawText(limit, left + gfx::textWidth(count), 360);
+  } else {
+    gfx::setColor(255, 255, 255);
+    gfx::drawText(mistTxt, left, 360);
+  }
+}
+
+void TMainGame::_drawSpecArrow(float x1, float y1, float x2, float y2, float mx, float my, int r, int g, int b) {
+  gfx::setColor(r, g, b);
+  float px = x1, py = y1;
+  for (int i = 1; i <= 20; ++i) {
+    const float t = i * 0.05f;
+    const float nx = x1 + 2 * t * (mx - x1) + t * t * (x1 + x2 - 2 * mx);
+    const float ny = y1 + 2 * t * (my - y1) + t * t * (y1 + y2 - 2 * my);
+    gfx::drawLine(px, py, nx, ny);
+    px = nx;
+    py = ny;
+  }
+}

@@ -1,0 +1,155 @@
+#include "puzzle/atile.h"
+#include "puzzle/color.h"
+#include "puzzle/level.h"
+#include "puzzle/main_game.h"
+#include "puzzle/tile.h"
+#include "platform/system.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A Picross grid of rows x cols whose tiles sit at their grid places, on a game screen.
+class PicrossScreenTest : public ::testing::Test {
+ protected:
+  void build(int rows, int cols) {
+    level = std::make_shared<TLevel>();
+    level->tryb = 1;
+    level->rows = rows;
+    level->cols = cols;
+    level->atiles.assign(rows, {});
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        auto t = std::make_shared<TATile>();
+        t->r = r;
+        t->c = c;
+        t->_level = level.get();
+        level->atiles[r].push_back(t);
+      }
+    screen.level = level;
+  }
+  std::vector<std::pair<int, int>> cells(const std::vector<std::shared_ptr<TATile>>& line) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& t : line) out.emplace_back(t->r, t->c);
+    return out;
+  }
+  TATile& at(int r, int c) { return *level->atiles[r][c]; }
+  std::shared_ptr<TLevel> level;
+  TMainGame screen;
+};
+
+TEST_F(PicrossScreenTest, GetTilesFromToTakesTheGridsOwnTiles) {
+  build(6, 6);
+  EXPECT_EQ(cells(screen.GetTilesFromTo(at(2, 2), at(5, 3))),
+            (std::vector<std::pair<int, int>>{{2, 2}, {3, 2}, {4, 2}, {5, 2}}));
+  EXPECT_EQ(cells(screen.GetTilesFromTo(at(2, 2), at(4, 4))),
+            (std::vector<std::pair<int, int>>{{2, 2}, {2, 3}, {2, 4}}));
+  const auto line = screen.GetTilesFromTo(at(0, 5), at(0, 3));
+  ASSERT_EQ(line.size(), 3u);
+  EXPECT_EQ(line[0], level->atiles[0][5]);
+}
+
+TEST_F(PicrossScreenTest, DragLineResolvesTilesOneAfterAnother) {
+  build(1, 4);
+  at(0, 1).odkryte = 1;  // already resolved: takes no time in the line
+  const int before = sys::millisecs();
+  screen.ShowTilesArizona(level->atiles[0]);
+  EXPECT_EQ(at(0, 0).state, TATile::STATE_SHOW);
+  EXPECT_EQ(at(0, 1).state, TATile::STATE_NONE);
+  EXPECT_EQ(at(0, 2).time - at(0, 0).time, 75);
+  EXPECT_EQ(at(0, 3).time - at(0, 0).time, 150);
+  EXPECT_GE(at(0, 0).time, before);
+}
+
+TEST_F(PicrossScreenTest, MistakesAboveTheLimitLose) {
+  build(2, 2);
+  level->maxMistakes = 5;
+  screen.state = TMainGame::NORMAL;
+  level->mistakes = 5;
+  screen._updateLoseArizona();
+  EXPECT_EQ(screen.state, TMainGame::NORMAL);
+  screen.AddMistake();
+  screen._updateLoseArizona();
+  EXPECT_EQ(screen.state, TMainGame::LOSE_STATE);
+}
+
+// A Fill grid from rows of solution colour ids ('0' = empty), with the colour table 1..5.
+class FillScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    colorList.clear();
+    for (int id = 1; id <= 5; ++id) {
+      auto colour = std::make_shared<TColor>();
+      colour->id = id;
+      colorList.push_back(colour);
+    }
+  }
+  void TearDown() override { colorList.clear(); }
+  void build(const std::vector<std::string>& solution) {
+    level = std::make_shared<TLevel>();
+    level->tryb = 0;
+    level->rows = static_cast<int>(solution.size());
+    level->cols = static_cast<int>(solution[0].size());
+    level->tile.assign(level->rows, {});
+    for (int r = 0; r < level->rows; ++r)
+      for (int c = 0; c < level->cols; ++c) {
+        auto t = std::make_shared<TTile>();
+        t->r = r;
+        t->c = c;
+        t->_level = level.get();
+        t->color = getColor(solution[r][c] - '0');
+        level->tile[r].push_back(t);
+      }
+    screen.level = level;
+  }
+  // An unsatisfied number on tile (r, c).
+  void openNumber(int r, int c) {
+    TTile& t = *level->tile[r][c];
+    t.number = getColor(2);
+    t.count = 1;
+    t.userCount = 0;
+  }
+  std::shared_ptr<TLevel> level;
+  TMainGame screen;
+};
+
+TEST_F(FillScreenTest, ShowCyclesThroughUnsatisfiedNumbersInRowMajorOrder) {
+  build({"222", "222", "222"});
+  openNumber(0, 2);
+  openNumber(1, 0);
+  openNumber(2, 1);
+  const std::vector<std::pair<int, int>> expected = {{0, 2}, {1, 0}, {2, 1}, {0, 2}};
+  for (const auto& [r, c] : expected) {
+    screen.goShow();
+    ASSERT_TRUE(screen.lastShowTile);
+    EXPECT_EQ(screen.lastShowTile, level->tile[r][c]) << "expected " << r << "," << c;
+  }
+}
+
+TEST_F(FillScreenTest, BadTilesArePaintedButEmptyInTheSolution) {
+  build({"020", "200"});
+  level->tile[0][0]->putColor = getColor(2);  // wrong: empty in the solution
+  level->tile[0][1]->putColor = getColor(2);  // right
+  level->tile[1][2]->putColor = getColor(3);  // wrong
+  screen.ShowBadTiles();
+  ASSERT_EQ(screen.badTiles.size(), 2u);
+  EXPECT_EQ(screen.badTiles[0], level->tile[0][0]);
+  EXPECT_EQ(screen.badTiles[1], level->tile[1][2]);
+}
+
+TEST_F(FillScreenTest, AllNumbersSatisfiedButColourCountsDifferShowsTheHelpButton) {
+  build({"22", "00"});
+  level->tile[0][0]->putColor = getColor(2);  // one of the two red tiles is missing
+  screen.state = TMainGame::NORMAL;
+  screen._updateTilesOver();
+  EXPECT_EQ(screen.isWin, 1);
+  EXPECT_EQ(screen.koloryOk, 0);
+  EXPECT_EQ(screen.dButA, 1);
+  EXPECT_EQ(screen.state, TMainGame::NORMAL);
+}
+
+}  // namespace
