@@ -41,7 +41,10 @@ std::string dragTiles(int r0, int c0, int r1, int c1, const char* button) {
 class MainGamePlay : public testing::Test {
  protected:
   GameFolder folder;
-  GameRun play(const std::string& script) const { return folder.play(script, {"--level", kLevel, "--seed", "7"}); }
+  static GameRun playIn(const GameFolder& where, const std::string& script) {
+    return where.play(script, {"--level", kLevel, "--seed", "7"});
+  }
+  GameRun play(const std::string& script) const { return playIn(folder, script); }
 };
 
 TEST_F(MainGamePlay, ShippedLevelSolvedWithBothToolsIsWon) {
@@ -71,7 +74,8 @@ TEST_F(MainGamePlay, SixthWrongMoveLosesTheFifthDoesNot) {
     std::string script = "frames 30\n";
     for (int i = 0; i < wrong; ++i) script += clickTile(empty[i].first, empty[i].second);
     script += "frames 240\n";
-    const GameRun run = play(script);
+    const GameFolder own;  // each run its own trace
+    const GameRun run = playIn(own, script);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(count(run.trace, "\"event\":\"mistake\""), wrong) << run.trace;
     EXPECT_TRUE(contains(run.trace, "\"mistakes\":" + std::to_string(wrong))) << run.trace;
