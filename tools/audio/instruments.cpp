@@ -197,7 +197,8 @@ std::vector<float> renderFlute(const NoteSpec& spec) {
     double phase = 0.0;
     for (size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
-        double v = fastSine(phase) + 0.12 * fastSine(2.0 * phase) + 0.04 * (0.5 + spec.tone) * fastSine(3.0 * phase);
+        double v = fastSine(phase) + 0.22 * fastSine(2.0 * phase) + 0.08 * (0.5 + spec.tone) * fastSine(3.0 * phase) +
+                   0.03 * spec.tone * fastSine(4.0 * phase);
         breath.lowpass(rng.bipolar());
         double chiff = 0.05 + 0.15 * std::exp(-t / 0.05);
         v += breath.bandpass() * chiff;
