@@ -1,5 +1,6 @@
 #include "core/frame.h"
 
+#include "audio/global_snd.h"
 #include "core/delta_time.h"
 #include "core/globals.h"
 #include "core/letterbox.h"
@@ -21,6 +22,7 @@ void updateCommon() {
   updateDelta();
   const bool altF4 = input::keyDown(input::KEY_LALT) && input::keyHit(input::KEY_F4) > 0;
   if (input::closeRequested() || altF4) quitGame();
+  if (globalSnd) globalSnd->update();
 }
 
 void endFrame(int noPause) {
@@ -30,6 +32,7 @@ void endFrame(int noPause) {
 }
 
 void pauseWhileSuspended() {
+  if (globalSnd) globalSnd->pauseSounds();
   const int gw = gfx::graphicsWidth(), gh = gfx::graphicsHeight();
   gfx::ImagePtr frame = gfx::grabBackBuffer(0, 0, gw, gh);
   if (frame) gfx::midHandle(*frame);
@@ -57,4 +60,5 @@ void pauseWhileSuspended() {
     gfx::flip();
     clearLetterboxBorders();
   } while (input::suspended());
+  if (globalSnd) globalSnd->resumeSounds();
 }

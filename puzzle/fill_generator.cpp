@@ -41,23 +41,72 @@ std::string reasoningName(Reasoning reasoning) {
   return reasoning == Reasoning::Pairs ? "pairs of numbers" : "single numbers";
 }
 
-// Why a picture whose every number is shown still cannot be solved by reasoning.
-std::string explainFailure(const Picture& picture, const Puzzle& everything, Reasoning reasoning) {
-  const SearchResult search = searchSolutions(everything, 2);
+std::string guessNeeded(Reasoning reasoning) {
+  return "a player would have to guess (reasoning with " + reasoningName(reasoning) + ")";
+}
+
+// "" when the search proves exactly one winning painting, else what it found.
+std::string uniquenessProblem(const Picture& picture, const Puzzle& puzzle) {
+  const SearchResult search = searchSolutions(puzzle, 2);
   if (search.solutions >= 2) {
     const std::vector<int>& a = search.paintings[0];
     const std::vector<int>& b = search.paintings[1];
-    const auto differs = std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin();
-    return "the picture cannot be made unique: even with every number shown, " +
-           tileName(picture, static_cast<int>(differs)) + " may be " +
-           colourName(a[static_cast<size_t>(differs)]) + " or " +
-           colourName(b[static_cast<size_t>(differs)]);
+    const auto differs = static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin());
+    return tileName(picture, static_cast<int>(differs)) + " may be " + colourName(a[differs]) + " or " +
+           colourName(b[differs]);
   }
-  if (!search.complete)
-    return "the picture cannot be solved by reasoning and the search gave up before proving it unique";
-  if (search.solutions == 0) return "no painting fits the picture's own numbers";
-  return "the picture is unique with every number shown, but a player would have to guess (reasoning with " +
-         reasoningName(reasoning) + ")";
+  if (!search.complete) return "the search gave up before proving the painting unique";
+  if (search.solutions == 0) return "no painting fits the numbers";
+  return "";
+}
+
+// Why a picture whose every number is shown still cannot be solved by reasoning.
+std::string explainFailure(const Picture& picture, const Puzzle& everything, Reasoning reasoning) {
+  const std::string problem = uniquenessProblem(picture, everything);
+  if (!problem.empty()) return "the picture cannot be made unique, even with every number shown: " + problem;
+  return "the picture is unique with every number shown, but " + guessNeeded(reasoning);
+}
+
+bool blockHasUndecided(const Picture& picture, const Deduction& deduction, int r, int c) {
+  for (int rr = r - 1; rr <= r + 1; ++rr)
+    for (int cc = c - 1; cc <= c + 1; ++cc)
+      if (picture.inside(rr, cc) && !deduction.decided[static_cast<size_t>(rr * picture.cols + cc)]) return true;
+  return false;
+}
+
+// An empty tile beside several colours may carry a number in any of them. The first choice
+// (the colour with most tiles) can leave part of the picture in doubt where another colour
+// would settle it, so other colours are tried on empty tiles next to what stayed open.
+std::vector<Number> chooseNumbers(const Picture& picture, Reasoning reasoning) {
+  std::vector<Number> numbers = allNumbers(picture);
+  const std::vector<bool> everything(numbers.size(), true);
+  const std::vector<int> palette = paletteOf(picture);
+  Deduction best = deduce(makePuzzle(picture, numbers, everything), reasoning);
+  constexpr int kPasses = 3;
+  for (int pass = 0; pass < kPasses && !best.solved && !best.contradiction; ++pass) {
+    bool improved = false;
+    for (int r = 0; r < picture.rows && !best.solved; ++r) {
+      for (int c = 0; c < picture.cols && !best.solved; ++c) {
+        if (picture.at(r, c) != kEmpty || !blockHasUndecided(picture, best, r, c)) continue;
+        const size_t tile = static_cast<size_t>(r * picture.cols + c);
+        for (int id : palette) {
+          const Number other{id, countInBlock(picture, r, c, id)};
+          if (other.count == 0 || other == numbers[tile]) continue;
+          const Number kept = numbers[tile];
+          numbers[tile] = other;
+          Deduction trial = deduce(makePuzzle(picture, numbers, everything), reasoning);
+          if (trial.solved || trial.undecidedTiles < best.undecidedTiles) {
+            best = std::move(trial);
+            improved = true;
+            break;
+          }
+          numbers[tile] = kept;
+        }
+      }
+    }
+    if (!improved) break;
+  }
+  return numbers;
 }
 
 bool solvable(const Picture& picture, const std::vector<Number>& numbers, const std::vector<bool>& shown,
@@ -84,7 +133,7 @@ GeneratedLevel generateLevel(const Picture& picture, const GeneratorOptions& opt
   level.error = checkPicture(picture);
   if (!level.error.empty()) return level;
 
-  level.numbers = allNumbers(picture);
+  level.numbers = chooseNumbers(picture, options.reasoning);
   level.shown.assign(level.numbers.size(), true);
   if (!solvable(picture, level.numbers, level.shown, options.reasoning)) {
     level.error = explainFailure(picture, makePuzzle(picture, level.numbers, level.shown), options.reasoning);
@@ -112,13 +161,32 @@ GeneratedLevel generateLevel(const Picture& picture, const GeneratorOptions& opt
   level.puzzle = makePuzzle(picture, level.numbers, level.shown);
   level.shownCount = static_cast<int>(std::count(level.shown.begin(), level.shown.end(), true));
 
-  const SearchResult proof = searchSolutions(level.puzzle, 2);
-  if (!proof.complete || proof.solutions != 1 || proof.paintings[0] != picture.cells) {
-    level.error = "internal check failed: the chosen numbers do not pin down the picture";
+  const std::string problem = verifyLevel(picture, level.puzzle.shown, options.reasoning);
+  if (!problem.empty()) {
+    level.error = "internal check failed: " + problem;
     return level;
   }
   level.ok = true;
   return level;
+}
+
+std::string verifyLevel(const Picture& solution, const std::vector<Number>& shown, Reasoning reasoning) {
+  const std::string pictureProblem = checkPicture(solution);
+  if (!pictureProblem.empty()) return pictureProblem;
+  if (shown.size() != solution.cells.size()) return "the numbers do not match the picture's size";
+  for (int r = 0; r < solution.rows; ++r) {
+    for (int c = 0; c < solution.cols; ++c) {
+      const Number& number = shown[static_cast<size_t>(r * solution.cols + c)];
+      if (number.present() && !numberFits(solution, r, c, number))
+        return "the number at " + tileName(solution, r * solution.cols + c) + " (" + colourName(number.colour) +
+               ", " + std::to_string(number.count) + ") does not match the picture";
+    }
+  }
+  const Puzzle puzzle = makePuzzle(solution, shown, std::vector<bool>(shown.size(), true));
+  const std::string problem = uniquenessProblem(solution, puzzle);
+  if (!problem.empty()) return problem;
+  if (!deduce(puzzle, reasoning).solved) return guessNeeded(reasoning);
+  return "";
 }
 
 std::string tileString(const GeneratedLevel& level, int r, int c) {

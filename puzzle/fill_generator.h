@@ -28,13 +28,19 @@ struct GeneratedLevel {
   bool ok = false;
   std::string error;             // why the picture was rejected
   Picture picture;
-  std::vector<Number> numbers;   // every tile's number
+  std::vector<Number> numbers;   // every tile's number (numberFits; an empty tile's colour may
+                                 // differ from numberAt's first choice)
   std::vector<bool> shown;       // which of them the player sees
   Puzzle puzzle;                 // the shown numbers with the colour totals
   int shownCount = 0;
 };
 
 GeneratedLevel generateLevel(const Picture& picture, const GeneratorOptions& options);
+
+// What every shipped level must pass: each shown number true to the solution, the solution the
+// only winning painting (proven by the search), and reachable with `reasoning`. "" when it does.
+// `shown` is row-major, with no number (kEmpty) where none is shown.
+std::string verifyLevel(const Picture& solution, const std::vector<Number>& shown, Reasoning reasoning);
 
 // The level file's tile string: "count showCount 0|number|colour||". A hidden number is left
 // out entirely, because the game treats every stored number as a rule (it must be satisfied

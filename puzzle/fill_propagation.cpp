@@ -1,12 +1,18 @@
 #include "puzzle/fill_propagation.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <deque>
+#include <span>
 
 namespace fill {
 
 namespace {
+
+// Pairs are formed between numbers' blocks only: pairing a block with a whole-grid colour
+// total costs a grid-sized scan and teaches little.
+constexpr size_t kBlockTiles = 9;
 
 std::vector<int> blockTiles(const Puzzle& puzzle, int r, int c) {
   std::vector<int> tiles;
@@ -88,9 +94,6 @@ int Model::colourOf(Domain single) const {
 Propagator::Propagator(Model model, Reasoning reasoning)
     : model_(std::move(model)), reasoning_(reasoning) {
   if (reasoning_ != Reasoning::Pairs) return;
-  // Pairs are formed between numbers' blocks only: pairing a block with a whole-grid colour
-  // total costs a grid-sized scan and teaches little.
-  constexpr size_t kBlockTiles = 9;
   for (size_t a = 0; a < model_.rules.size(); ++a) {
     if (model_.rules[a].tiles.size() > kBlockTiles) continue;
     std::vector<size_t> partners;
@@ -126,7 +129,8 @@ struct Propagator::Work {
   }
 
   // All candidates of `value` among `tiles` take it (on) or lose it (off).
-  void settle(const std::vector<int>& tiles, Domain bit, bool on) {
+  template <typename Tiles>
+  void settle(const Tiles& tiles, Domain bit, bool on) {
     for (int t : tiles) {
       const Domain d = domains[static_cast<size_t>(t)];
       if ((d & bit) && d != bit) narrow(t, on ? bit : static_cast<Domain>(d & ~bit));
@@ -158,14 +162,16 @@ bool Propagator::applyPair(size_t a, size_t b, Work& work) const {
   const CountRule& ruleB = model_.rules[b];
   const Domain bit = model_.bit(ruleA.value);
   struct Region {
-    std::vector<int> tiles;
+    std::array<int, kBlockTiles> tiles{};
+    size_t size = 0;
     int must = 0;
     int can = 0;
     void add(int t, Domain d, Domain bit) {
-      tiles.push_back(t);
+      tiles[size++] = t;
       if (d & bit) ++can;
       if (d == bit) ++must;
     }
+    std::span<const int> list() const { return {tiles.data(), size}; }
   } onlyA, onlyB, shared;
   for (int t : ruleA.tiles) {
     const bool inB = std::find(ruleB.tiles.begin(), ruleB.tiles.end(), t) != ruleB.tiles.end();
@@ -181,8 +187,8 @@ bool Propagator::applyPair(size_t a, size_t b, Work& work) const {
 
   const auto settleRange = [&](const Region& region, int least, int most) {
     if (region.must == region.can) return;
-    if (least >= region.can) work.settle(region.tiles, bit, true);
-    else if (most <= region.must) work.settle(region.tiles, bit, false);
+    if (least >= region.can) work.settle(region.list(), bit, true);
+    else if (most <= region.must) work.settle(region.list(), bit, false);
   };
   settleRange(shared, low, high);
   settleRange(onlyA, ruleA.count - high, ruleA.count - low);

@@ -55,6 +55,10 @@ int countInBlock(const Picture& picture, int r, int c, int colour);
 Number numberAt(const Picture& picture, int r, int c);
 std::vector<Number> allNumbers(const Picture& picture);
 
+// Whether a tile may carry this number and stay true to the picture: a coloured tile only its
+// own colour; an empty tile zero when its block is empty, else any colour found in its block.
+bool numberFits(const Picture& picture, int r, int c, const Number& number);
+
 std::vector<int> paletteOf(const Picture& picture);
 ColourTotals totalsOf(const Picture& picture);
 

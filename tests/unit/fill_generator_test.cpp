@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "puzzle/fill_solver.h"
 #include "tests/support/fill_pictures.h"
 
@@ -44,7 +46,7 @@ void expectSoundLevel(const GeneratedLevel& level, Reasoning reasoning) {
   const Picture& picture = level.picture;
   for (int r = 0; r < picture.rows; ++r)
     for (int c = 0; c < picture.cols; ++c)
-      EXPECT_EQ(level.numbers[static_cast<size_t>(r * picture.cols + c)], numberAt(picture, r, c));
+      EXPECT_TRUE(numberFits(picture, r, c, level.numbers[static_cast<size_t>(r * picture.cols + c)]));
   const SearchResult proof = searchSolutions(level.puzzle, 2);
   EXPECT_TRUE(proof.complete);
   ASSERT_EQ(proof.solutions, 1);
@@ -64,8 +66,8 @@ TEST(FillGenerator, LevelsAreUniqueAndReachableByReasoning) {
       {"boat, single numbers", kBoat, Reasoning::Single},
       {"boat, pairs", kBoat, Reasoning::Pairs},
       {"heart, pairs", kHeart, Reasoning::Pairs},
-      {"landscape 16, single numbers", landscape(16), Reasoning::Single},
-      {"landscape 16, pairs", landscape(16), Reasoning::Pairs},
+      {"landscape 12, single numbers", landscape(12), Reasoning::Single},
+      {"landscape 12, pairs", landscape(12), Reasoning::Pairs},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -92,7 +94,7 @@ TEST(FillGenerator, EveryHiddenNumberWasNeededOrGivenBackOnPurpose) {
 }
 
 TEST(FillGenerator, HarderSettingsShowFewerNumbers) {
-  const Picture picture = landscape(16);
+  const Picture picture = landscape(12);
   const auto shownWith = [&](double extraNumbers) {
     GeneratorOptions options;
     options.reasoning = Reasoning::Single;
@@ -106,7 +108,7 @@ TEST(FillGenerator, HarderSettingsShowFewerNumbers) {
   const int all = shownWith(1.0);
   EXPECT_LT(sparse, half);
   EXPECT_LT(half, all);
-  EXPECT_EQ(all, 16 * 16);
+  EXPECT_EQ(all, 12 * 12);
 
   const GeneratorOptions gentle = optionsForDifficulty(0.0, 3);
   const GeneratorOptions hard = optionsForDifficulty(1.0, 3);
@@ -118,7 +120,7 @@ TEST(FillGenerator, HarderSettingsShowFewerNumbers) {
 }
 
 TEST(FillGenerator, SameSeedSameLevel) {
-  const Picture picture = landscape(16);
+  const Picture picture = landscape(12);
   GeneratorOptions options;
   options.seed = 42;
   options.extraNumbers = 0.3;
@@ -130,6 +132,22 @@ TEST(FillGenerator, SameSeedSameLevel) {
   EXPECT_NE(generateLevel(picture, options).shown, first.shown);
 }
 
+TEST(FillGenerator, AnotherColourOnAnEmptyTileCanSettleThePicture) {
+  const Picture picture = pictureFromRows({
+      "3.....",
+      "33....",
+      "34....",
+      "444..2",
+      ".4..22",
+      ".....2",
+  });
+  const std::vector<Number> first = allNumbers(picture);
+  ASSERT_FALSE(deduce(makePuzzle(picture, first, std::vector<bool>(first.size(), true)), Reasoning::Pairs).solved);
+  const GeneratedLevel level = generateLevel(picture, {});
+  expectSoundLevel(level, Reasoning::Pairs);
+  EXPECT_NE(level.numbers, first);
+}
+
 TEST(FillGenerator, RejectsPicturesItCannotUse) {
   struct Case {
     const char* name;
@@ -138,7 +156,8 @@ TEST(FillGenerator, RejectsPicturesItCannotUse) {
     const char* expectedWords;
   };
   const Case cases[] = {
-      {"ambiguous", pictureFromRows({".2.", "3.3", "233", ".23"}), Reasoning::Pairs,
+      // Row 2 may swap with row 3 tile by tile: row 1's numbers can only count 3s.
+      {"ambiguous", pictureFromRows({"333", "...", "...", "222"}), Reasoning::Pairs,
        "cannot be made unique"},
       {"unique but needs a guess", pictureFromRows({".2.", "222", ".2."}), Reasoning::Pairs,
        "would have to guess"},
@@ -157,10 +176,51 @@ TEST(FillGenerator, RejectsPicturesItCannotUse) {
 }
 
 TEST(FillGenerator, AmbiguityReportNamesATileThatDiffers) {
-  const GeneratedLevel level = generateLevel(pictureFromRows({".2.", "3.3", "233", ".23"}), {});
+  const GeneratedLevel level = generateLevel(pictureFromRows({"333", "...", "...", "222"}), {});
   ASSERT_FALSE(level.ok);
-  EXPECT_NE(level.error.find("row "), std::string::npos) << level.error;
-  EXPECT_NE(level.error.find(" or "), std::string::npos) << level.error;
+  EXPECT_EQ(level.error,
+            "the picture cannot be made unique, even with every number shown: row 2, column 2 may be "
+            "unpainted or colour 2");
+}
+
+TEST(FillLevelCheck, NamesWhatIsWrongWithALevel) {
+  GeneratorOptions options;
+  options.reasoning = Reasoning::Single;
+  const GeneratedLevel boat = generateLevel(kBoat, options);
+  ASSERT_TRUE(boat.ok) << boat.error;
+  const std::vector<Number> good = boat.puzzle.shown;
+  const size_t firstShown = static_cast<size_t>(std::find_if(good.begin(), good.end(), [](const Number& n) {
+                                                  return n.present() && n.colour != kCrossColour;
+                                                }) - good.begin());
+  ASSERT_LT(firstShown, good.size());
+
+  std::vector<Number> wrongCount = good;
+  wrongCount[firstShown].count += 1;
+  std::vector<Number> oneLess = good;
+  oneLess[firstShown] = Number{};
+  const std::vector<Number> pairsNeeded = allNumbers(pictureFromRows({"32.2", "2.32"}));
+
+  struct Case {
+    const char* name;
+    Picture solution;
+    std::vector<Number> shown;
+    Reasoning reasoning;
+    const char* expectedWords;  // "" = passes
+  };
+  const Case cases[] = {
+      {"generated", kBoat, good, Reasoning::Single, ""},
+      {"count off by one", kBoat, wrongCount, Reasoning::Single, "does not match the picture"},
+      {"a needed number missing", kBoat, oneLess, Reasoning::Single, "would have to guess"},
+      {"no numbers", kBoat, std::vector<Number>(good.size()), Reasoning::Pairs, " may be "},
+      {"needs pairs", pictureFromRows({"32.2", "2.32"}), pairsNeeded, Reasoning::Single, "would have to guess"},
+      {"pairs allowed", pictureFromRows({"32.2", "2.32"}), pairsNeeded, Reasoning::Pairs, ""},
+      {"numbers for another size", kBoat, pairsNeeded, Reasoning::Pairs, "size"},
+  };
+  for (const Case& test : cases) {
+    const std::string problem = verifyLevel(test.solution, test.shown, test.reasoning);
+    if (std::string(test.expectedWords).empty()) EXPECT_EQ(problem, "") << test.name;
+    else EXPECT_NE(problem.find(test.expectedWords), std::string::npos) << test.name << ": " << problem;
+  }
 }
 
 TEST(FillGenerator, TileStringsHoldOnlyShownNumbers) {

@@ -82,7 +82,7 @@ void drawMarker(Canvas& c, bool second) {
 void generateDigits(Context& ctx) {
   // Sizes 0 and 1 share the "_1" digits, so those are drawn for the size-1 pitch.
   for (int s = 1; s < style::kTileCount; ++s) {
-    const DigitMetrics m = metricsFor(style::kTilePitch[s]);
+    const DigitMetrics m = metricsFor(ctx.tilePitch[s]);
     for (int d = 0; d <= 9; ++d) {
       for (bool second : {false, true}) {
         Canvas c(m.width, m.height);
@@ -93,7 +93,7 @@ void generateDigits(Context& ctx) {
     }
   }
   for (int s = 0; s < style::kTileCount; ++s) {
-    const DigitMetrics m = metricsFor(style::kTilePitch[std::max(1, s)]);
+    const DigitMetrics m = metricsFor(ctx.tilePitch[std::max(1, s)]);
     const int d = std::max(8, static_cast<int>(std::lround(m.height * 0.42)));
     for (bool second : {false, true}) {
       Canvas c(d, d);

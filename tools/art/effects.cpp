@@ -106,7 +106,7 @@ void drawHintPickup(Canvas& c) {
 
 void generateEffects(Context& ctx) {
   for (int s = 0; s < style::kTileCount; ++s) {
-    const int p = style::kTilePitch[s];
+    const int p = ctx.tilePitch[s];
     Canvas rock(p, p);
     drawRock(rock);
     ctx.out.png(rock, "gfx/effects/x" + std::to_string(s) + ".png");

@@ -1,6 +1,7 @@
 #pragma once
 // What every picture generator receives, and the list of generators main() runs.
 
+#include <array>
 #include <string>
 
 #include "output.h"
@@ -12,7 +13,11 @@ struct Context {
   Output& out;
   const TypeFace& face;      // the game's bold face, for baked lettering
   std::string contentDir;    // content/art: palettes and other art sources
+  std::array<int, 5> tilePitch;  // per tile size index, from content/art/tile-pitches.txt
 };
+
+// Reads "size pitch" lines; throws unless sizes 0..4 each get one pitch of 8..200 px.
+std::array<int, 5> readTilePitches(const std::string& path);
 
 void generateTiles(Context& ctx);          // tile covers and crosses, all sizes
 void generatePictureTiles(Context& ctx);   // Picross picture tiles, Fill paints, their .dat files

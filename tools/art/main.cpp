@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   try {
     art::Output out(outDir);
     art::TypeFace face(fontPath);
-    art::Context ctx{out, face, contentDir};
+    art::Context ctx{out, face, contentDir, art::readTilePitches(contentDir + "/tile-pitches.txt")};
     const auto start = std::chrono::steady_clock::now();
     for (auto* generate : {art::generateTiles, art::generatePictureTiles, art::generateDigits, art::generatePanel,
                            art::generatePanelWidgets, art::generateTools, art::generateFrames, art::generateEffects,

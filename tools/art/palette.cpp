@@ -1,5 +1,7 @@
 #include "palette.h"
 
+#include "generator.h"
+
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -31,6 +33,26 @@ std::vector<PaletteEntry> readPalette(const std::string& path) {
     entries.push_back(e);
   }
   return entries;
+}
+
+std::array<int, 5> readTilePitches(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot read tile pitches " + path);
+  std::array<int, 5> pitch{};
+  std::string line;
+  for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+    const auto hash = line.find('#');
+    if (hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    int size = 0, px = 0;
+    if (!(words >> size)) continue;
+    if (!(words >> px) || size < 0 || size >= 5 || px < 8 || px > 200 || pitch[size] != 0)
+      throw std::runtime_error(path + ":" + std::to_string(lineNo) + ": expected 'size pitch', sizes 0..4 once each");
+    pitch[size] = px;
+  }
+  for (int s = 0; s < 5; ++s)
+    if (pitch[s] == 0) throw std::runtime_error(path + ": no pitch for size " + std::to_string(s));
+  return pitch;
 }
 
 }  // namespace art

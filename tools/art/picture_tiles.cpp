@@ -138,7 +138,7 @@ void generatePictureTiles(Context& ctx) {
   const auto atiles = readPalette(ctx.contentDir + "/atiles-palette.txt");
   for (const PaletteEntry& e : atiles)
     for (int s = 0; s < style::kTileCount; ++s) {
-      Canvas c(style::kTilePitch[s], style::kTilePitch[s]);
+      Canvas c(ctx.tilePitch[s], ctx.tilePitch[s]);
       drawPictureTile(c, e.colour);
       ctx.out.png(c, "gfx/atiles/t" + std::to_string(e.id) + "_" + std::to_string(s) + ".png");
     }
@@ -148,7 +148,7 @@ void generatePictureTiles(Context& ctx) {
   validateFillPalette(colours);
   for (const PaletteEntry& e : colours)
     for (int s = 0; s < style::kTileCount; ++s) {
-      const int p = style::kTilePitch[s];
+      const int p = ctx.tilePitch[s];
       const std::string stem = "gfx/colors/c" + std::to_string(e.id);
       Canvas glossy(p, p), matte(p, p);
       if (e.id == 1) {

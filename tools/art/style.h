@@ -6,10 +6,8 @@
 
 namespace art::style {
 
-// Tile pitch per size index: 0 is the tutorial-sized 50 px tile, 4 lets a 25 x 25 Picross grid
-// with its clues fit left of the side panel.
+// Tile size indexes 0..4; their pitches come from content/art/tile-pitches.txt.
 constexpr int kTileCount = 5;
-constexpr int kTilePitch[kTileCount] = {50, 45, 38, 30, 24};
 
 inline double tileRadius(int pitch) { return pitch * 0.16; }
 

@@ -73,7 +73,7 @@ void drawCross(Canvas& c) {
 
 void generateTiles(Context& ctx) {
   for (int s = 0; s < style::kTileCount; ++s) {
-    const int p = style::kTilePitch[s];
+    const int p = ctx.tilePitch[s];
     Canvas cover(p, p);
     drawCover(cover);
     ctx.out.png(cover, "gfx/tiles/empty" + std::to_string(s) + ".png");
