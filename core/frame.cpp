@@ -6,6 +6,7 @@
 #include "core/letterbox.h"
 #include "core/startup.h"
 #include "platform/input.h"
+#include "resources/mouse.h"
 #include "platform/system.h"
 
 gfx::FontPtr pauseFont;
@@ -20,6 +21,7 @@ void updateDelta() {
 
 void updateCommon() {
   updateDelta();
+  mouse.update();
   const bool altF4 = input::keyDown(input::KEY_LALT) && input::keyHit(input::KEY_F4) > 0;
   if (input::closeRequested() || altF4) quitGame();
   if (globalSnd) globalSnd->update();

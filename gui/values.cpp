@@ -79,20 +79,6 @@ float textToFloat(const std::string& text) {
   return negative ? -value : value;
 }
 
-int textToInt(const std::string& text) {
-  bool negative;
-  std::size_t i = numberStart(text, negative);
-  long long value = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-    if (value < 10000000000LL) value = value * 10 + (text[i] - '0');
-    ++i;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
-
 int actionFromName(const std::string& name) {
   if (name == "OVER") return 1;
   if (name == "CLICK") return 2;
