@@ -6,6 +6,7 @@
 #include "core/letterbox.h"
 #include "core/startup.h"
 #include "platform/input.h"
+#include "resources/mouse.h"
 #include "platform/system.h"
 #include "resources/mouse.h"
 

@@ -7,7 +7,6 @@
 #include "audio/global_snd.h"
 #include "platform/lua_script.h"
 #include "platform/system.h"
-#include "tmpshim/deps.h"
 
 TGui::TGui() = default;
 TGui::~TGui() = default;

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "tmpshim/deps.h"
+#include "core/globals.h"
+#include "resources/img.h"
+#include "resources/mouse.h"
 
 // The logical screen that unpinned aligned objects are placed on.
 static constexpr int GUI_SCREEN_WIDTH = 1024;

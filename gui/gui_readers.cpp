@@ -3,7 +3,10 @@
 #include "gui/gui.h"
 #include "platform/system.h"
 #include "resources/split_text.h"
-#include "tmpshim/deps.h"
+#include "core/globals.h"
+#include "resources/font.h"
+#include "resources/img.h"
+#include "resources/txt_file.h"
 
 int TGui::GetObjectAlign(const std::string& value) const {
   std::string word = sys::utf8Upper(value);
@@ -15,7 +18,7 @@ int TGui::GetObjectAlign(const std::string& value) const {
 }
 
 TImgPtr TGui::GetObjectGFX(const std::string& value) const {
-  TImgPtr img = loadImg(value, gfx::IMAGE_DEFAULT);
+  TImgPtr img = loadImg(dataPrefix + value, gfx::IMAGE_DEFAULT);
   if (img) midHandleImg(*img);
   return img;
 }

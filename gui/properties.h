@@ -7,9 +7,8 @@
 
 #include "gui/values.h"
 #include "platform/gfx.h"
+#include "resources/img.h"
 
-class TImg;
-using TImgPtr = std::shared_ptr<TImg>;
 
 struct TProperties {
   std::string id;  // class name; "" for the looks of objects

@@ -57,8 +57,9 @@ void applyRGB(const TRGB& c);
 // int range stop at its ends instead of being undefined.
 int truncToInt(float v);
 
-// Text to number as the data files expect: leading blanks skipped, an optional sign, then the
-// longest number that follows; anything that is not a number gives 0.
+// Text to float as the data files expect: leading blanks skipped, an optional sign, then the
+// longest decimal number that follows; anything that is not a number gives 0. (Integers are
+// read with textToInt of resources/split_text.h.)
 float textToFloat(const std::string& text);
 
 // "OVER" 1, "CLICK" 2, "UNACTIVE" 3, anything else 0 (callers pass upper-cased names).

@@ -23,8 +23,9 @@ class ClickObj : public testing::Test {
       if (fs::exists(std::string(NONARIA_DATA_ROOT) + "/" + part))
         fs::copy(std::string(NONARIA_DATA_ROOT) + "/" + part, dataRoot + "/" + part, fs::copy_options::recursive);
     folder.write("data/gfx/gui/titleScreen/en/title.gui",
-                 "OBJECT X {\n  TXT = Leave\n  POSITION = \"900 700\"\n  OVER { TEXTRGB = \"255 200 0\" }\n}\n"
-                 "OBJECT broken { POSITION = 1 2 }\n");
+                 "OBJECT X {\n  TXT = Leave\n  FONT = \"gfx/fonts/font.ttf|30\"\n  POSITION = \"900 700\"\n"
+                 "  OVER { TEXTRGB = \"255 200 0\" }\n}\n"
+                 "OBJECT broken {\n  POSITION = 1 2\n  TXT = t\n}\n");
   }
 };
 
@@ -35,7 +36,7 @@ TEST_F(ClickObj, ClickingTheButtonLeavesTheScreen) {
   EXPECT_FALSE(contains(run.trace, "script-end")) << run.trace;
   EXPECT_TRUE(contains(run.trace, "\"event\":\"sound\",\"id\":\"click\"")) << run.trace;
   // The broken declaration is reported through the trace as well.
-  EXPECT_TRUE(contains(run.trace, "ERROR: Expected '=' or '{' but 2 found in line 5!")) << run.trace;
+  EXPECT_TRUE(contains(run.trace, "ERROR: Expected '=' or '{' but TXT found in line 9!")) << run.trace;
 }
 
 TEST_F(ClickObj, UnknownObjectFailsTheScript) {

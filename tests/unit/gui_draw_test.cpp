@@ -2,7 +2,7 @@
 
 #include "gui/gui.h"
 #include "platform/gfx.h"
-#include "tmpshim/deps.h"
+#include "resources/img.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include <random>
 
 #include "gui/gui.h"
-#include "tmpshim/deps.h"
+#include "core/globals.h"
+#include "resources/mouse.h"
 
 namespace {
 

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "gui/gui.h"
+#include "tests/unit/gui_test_image.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
-#include "tmpshim/deps.h"
+#include "core/globals.h"
+#include "resources/mouse.h"
 
 namespace {
 
@@ -76,9 +78,9 @@ TEST(GuiPlacement, CutHalfCentresTextOnPosition) {
 
 TEST(GuiPlacement, PinsFollowTheParentsPlacement) {
   auto gui = parse(
-      "OBJECT panel { GFX = p.png  POSITION = \"100 200\"  ADDDIM = \"1 2\" }\n"
+      "OBJECT panel { GFX = " + guiTestImage() + "  POSITION = \"100 200\"  ADDDIM = \"1 2\" }\n"
       "OBJECT label { POSITION = \"10 20\"  PINTO = panel }\n"
-      "OBJECT foot { GFX = f.png  ALIGN = DOWN  PINTO = PANEL }\n"
+      "OBJECT foot { GFX = " + guiTestImage() + "  ALIGN = DOWN  PINTO = PANEL }\n"
       "OBJECT lost { POSITION = \"3 4\"  PINTO = nobody }\n");
   TGuiObjectPtr panel = gui->GetObject("panel"), label = gui->GetObject("label"), foot = gui->GetObject("foot");
   EXPECT_EQ(label->dim->x, 111);
@@ -117,7 +119,7 @@ void runSteps(TGui& gui, const std::vector<Step>& steps, const char* name) {
 
 TEST(GuiHoverAndClick, Sequences) {
   delta = 1;
-  const char* script = "OBJECT b { POSITION = \"100 100\"  GFX = b.png  OVER { ALPHA = 0.5 }  CLICK { ALPHA = 0.2 } }";
+  const std::string script = "OBJECT b { POSITION = \"100 100\"  GFX = " + guiTestImage() + "  OVER { ALPHA = 0.5 }  CLICK { ALPHA = 0.2 } }";
   // The test image is 40 x 20, so the button covers (100..140, 100..120).
   const MouseState away{10, 10, false}, on{120, 110, false}, onDown{120, 110, true}, awayDown{10, 10, true},
       edge{140, 120, false};
@@ -138,7 +140,7 @@ TEST(GuiHoverAndClick, Sequences) {
 
 TEST(GuiHoverAndClick, InactiveObjects) {
   delta = 1;
-  const char* script = "OBJECT b { POSITION = \"0 0\"  GFX = b.png  UNACTIVE { ALPHA = 0.3 } }";
+  const std::string script = "OBJECT b { POSITION = \"0 0\"  GFX = " + guiTestImage() + "  UNACTIVE { ALPHA = 0.3 } }";
   {
     auto gui = parse(script);
     TGuiObjectPtr b = gui->objects[0];
@@ -164,7 +166,7 @@ TEST(GuiHoverAndClick, InactiveObjects) {
     EXPECT_EQ(b->docProps->action, 3);
   }
   {
-    auto gui = parse("OBJECT b { POSITION = \"0 0\"  GFX = b.png }");
+    auto gui = parse("OBJECT b { POSITION = \"0 0\"  GFX = " + guiTestImage() + " }");
     gui->objects[0]->setState(0, 1);  // invisible but active objects can still be clicked
     setMouse({5, 5, true});
     gui->update();
@@ -175,7 +177,7 @@ TEST(GuiHoverAndClick, InactiveObjects) {
 }
 
 TEST(GuiHoverAndClick, LastClickWinsAndHiddenGuiIgnoresMouse) {
-  auto gui = parse("OBJECT a { GFX = a.png }\nOBJECT b { GFX = b.png }");
+  auto gui = parse("OBJECT a { GFX = " + guiTestImage() + " }\nOBJECT b { GFX = " + guiTestImage() + " }");
   setMouse({5, 5, true});
   gui->update();
   setMouse({5, 5, false});
@@ -189,7 +191,7 @@ TEST(GuiHoverAndClick, LastClickWinsAndHiddenGuiIgnoresMouse) {
 }
 
 TEST(GuiTransition, StepDeltaTiming) {
-  auto gui = parse("OBJECT b { GFX = b.png  STEPDELTA = 0.05  OVER { SCALE = \"2 2\" } }");
+  auto gui = parse("OBJECT b { GFX = " + guiTestImage() + "  STEPDELTA = 0.05  OVER { SCALE = \"2 2\" } }");
   TGuiObjectPtr b = gui->objects[0];
   delta = 1;
   setMouse({5, 5, false});
@@ -201,7 +203,7 @@ TEST(GuiTransition, StepDeltaTiming) {
   EXPECT_EQ(b->per, 1);
   EXPECT_EQ(b->stepPer, 1);
 
-  auto gui2 = parse("OBJECT b { GFX = b.png  STEPDELTA = 0.05  OVER { SCALE = \"2 2\" } }");
+  auto gui2 = parse("OBJECT b { GFX = " + guiTestImage() + "  STEPDELTA = 0.05  OVER { SCALE = \"2 2\" } }");
   TGuiObjectPtr c = gui2->objects[0];
   for (int i = 0; i < 10; ++i) gui2->update();
   EXPECT_NEAR(c->per, 0.5f, 1e-5);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/gui.h"
+#include "tests/unit/gui_test_image.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST(GuiValueReaders, LooksFromEntries) {
       "  LUAONCLICK = \"print(1)\"  PINTO = b  SHADOW = \"1 2 3\"\n"
       "  ADDTEXTDIM = \"3 4\"  ALPHA = 0.5  ALPHA = 0.75\n"
       "}\n"
-      "OBJECT b { TXT = [txt/#LANG#/menu.txt|2] }\n"
+      "OBJECT b { TXT = \"[" NONARIA_DATA_ROOT "/txt/#LANG#/gameTitle.txt|1]\" }\n"
       "OBJECT c { TXT = [x] }\n");
   const TProperties& a = *gui->objects[0]->standardProps;
   EXPECT_EQ(a.scale->sx, 2);
@@ -71,7 +72,9 @@ TEST(GuiValueReaders, LooksFromEntries) {
   EXPECT_FALSE(a.shadow);
   EXPECT_EQ(a.addTextDim->x, 3);
   EXPECT_EQ(a.alpha->a, 0.75f);  // a later key replaces the earlier one
-  EXPECT_NE(gui->objects[1]->standardProps->txt, "[txt/#LANG#/menu.txt|2]");  // resolved as a reference
+  const std::string& title = gui->objects[1]->standardProps->txt;  // resolved as a reference
+  EXPECT_FALSE(title.empty());
+  EXPECT_EQ(title.find('['), std::string::npos) << title;
   EXPECT_EQ(gui->objects[2]->standardProps->txt, "[x]");                      // too short to be one
 }
 
@@ -97,7 +100,7 @@ TEST(GuiValueReaders, StandardLookDefaults) {
 
 TEST(GuiPropertyClasses, CopyRules) {
   auto gui = parse(
-      "PROPCLASS Base { GFX = a.png  RGB = \"10 20 30\"  ALPHA = 0.5  STEPDELTA = 0.2  ALIGN = DOWN\n"
+      "PROPCLASS Base { GFX = " + guiTestImage() + "  RGB = \"10 20 30\"  ALPHA = 0.5  STEPDELTA = 0.2  ALIGN = DOWN\n"
       "  TXT = label  POSITION = \"7 8\"  ADDDIM = \"1 1\"  CUTHALF = 1  PINTO = z }\n"
       "OBJECT before { RGB = \"1 1 1\"  STEPDELTA = 0.9  PROPCLASS = base }\n"
       "OBJECT after { PROPCLASS = BASE  RGB = \"2 2 2\"  STEPDELTA = 0.9 }\n"
@@ -157,7 +160,6 @@ TEST(GuiValueHelpers, Table) {
   EXPECT_FALSE(copyProperties(nullptr));
   EXPECT_EQ(truncToInt(-2.9f), -2);
   EXPECT_EQ(truncToInt(1e30f), INT_MAX);
-  EXPECT_EQ(textToInt(" -12abc"), -12);
   EXPECT_EQ(textToFloat("  .5x"), 0.5f);
 }
 
