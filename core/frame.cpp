@@ -8,7 +8,6 @@
 #include "platform/input.h"
 #include "resources/mouse.h"
 #include "platform/system.h"
-#include "resources/mouse.h"
 
 gfx::FontPtr pauseFont;
 std::string pauseText;

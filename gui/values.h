@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "resources/split_text.h"  // textToInt
-
 struct TDim {
   float x = 0, y = 0, w = 0, h = 0;
   int cx = 0, cy = 0;  // centre, computed by the GUI object that owns the rectangle
