@@ -4,7 +4,10 @@
 
 #include <unistd.h>
 
+#include "core/delta_time.h"
+#include "core/globals.h"
 #include "core/letterbox.h"
+#include "platform/embedded_fonts.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -21,6 +24,10 @@ void BM_GameFrameDuringDrag(benchmark::State& state) {
     return;
   }
   sys::setFixedStep(true);
+  files::registerEmbeddedFonts();
+  static TDeltaTime clock;
+  clock.SetFPS(60);
+  deltaTime = &clock;
   openGraphics(1024, 768, 0, 0);
   if (!gfx::isOpen()) {
     state.SkipWithError("no window");
