@@ -5,7 +5,7 @@
 
 const char* const kUsageLine =
     "usage: nonaria [--data-root DIR] [--windowed | --fullscreen] [--window-size WxH] [--script FILE] "
-    "[--fixed-step] [--trace FILE] [--seed N] [--help] [--version]";
+    "[--fixed-step] [--trace FILE] [--seed N] [--bench N] [--help] [--version]";
 
 const char* const kHelpText =
     "Options:\n"
@@ -17,6 +17,7 @@ const char* const kHelpText =
     "  --fixed-step       every frame is exactly 1000/60 ms of game time and nothing sleeps\n"
     "  --trace FILE       append one JSON object per line for every traced event\n"
     "  --seed N           seed the random numbers with N instead of the clock\n"
+    "  --bench N          draw N images a frame for 300 frames and print what drawing costs\n"
     "  --help, --version\n"
     "Environment: XDG_DATA_HOME decides the per-user data folder; SDL_VIDEODRIVER=offscreen and\n"
     "ALSOFT_DRIVERS=null run the game without a display or a sound card.\n";
@@ -81,6 +82,14 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         error = "--window-size needs WIDTHxHEIGHT, for example 1280x720";
         return false;
       }
+    } else if (option == "--bench") {
+      unsigned long long images = 0;
+      if (!value(text)) return false;
+      if (!parseUnsigned(text, 1000000, images) || images == 0) {
+        error = "--bench needs a number of images from 1 to 1000000";
+        return false;
+      }
+      out.benchImages = static_cast<int>(images);
     } else if (option == "--help") {
       out.help = true;
     } else if (option == "--version") {

@@ -14,6 +14,7 @@ struct CommandLine {
   std::string trace;
   std::optional<std::uint32_t> seed;
   int windowWidth = 0, windowHeight = 0;
+  int benchImages = 0;  // --bench N: the drawing benchmark instead of the game
   bool help = false, version = false;
 };
 

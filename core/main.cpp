@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/command_line.h"
+#include "core/draw_bench.h"
 #include "core/input_script.h"
 #include "core/letterbox.h"
 #include "core/startup.h"
 #include "platform/files.h"
+#include "platform/gfx.h"
 #include "platform/system.h"
 #include "platform/trace.h"
 
@@ -74,6 +76,11 @@ int main(int argc, char** argv) {
   if (!options.script.empty() && !script::start(absoluteFrom(startFolder, options.script), startFolder)) return 3;
 
   if (!startUp()) return 1;
+  if (options.benchImages > 0) {
+    sys::setFixedStep(true);  // measure the drawing, not the 60 Hz pacing
+    openGraphics(kLogicalWidth, kLogicalHeight, options.fullScreen.value_or(false) ? 1 : 0, 1);
+    terminateNow(gfx::isOpen() ? runDrawBench(options.benchImages, 300) : 1);
+  }
   const int status = runGame();
   terminateNow(status);
 }

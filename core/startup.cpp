@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "audio/global_snd.h"
 #include "core/control.h"
 #include "core/delta_time.h"
 #include "core/globals.h"
 #include "core/letterbox.h"
 #include "core/screens.h"
 #include "core/title_screen.h"
+#include "platform/audio.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
@@ -40,6 +42,7 @@ bool startUp() {
     std::fprintf(stderr, "nonaria: no display is available\n");
     return false;
   }
+  audio::init();
   desktopWidth = gfx::desktopWidth();
   desktopHeight = gfx::desktopHeight();
   deltaTime = new TDeltaTime();
@@ -58,6 +61,7 @@ bool startUp() {
   gfx::setTitle(sys::appTitle());
 
   control = new TControl();
+  globalSnd = new TGlobalSnd();
   titleScreen = new TTitleScreen();
   screens::registerScreen("titleScreen", titleScreen);
   return true;
@@ -74,6 +78,7 @@ int runGame() {
   }
   setWindowIcon();
   titleScreen->setup();
+  globalSnd->setup();
   const bool ended = control->mainLoop();
   trace::event("quit", {{"reason", std::string("menu")}});
   return ended ? 0 : 1;
@@ -126,6 +131,10 @@ void terminateNow(int status) {
   std::fflush(stdout);
   std::fflush(stderr);
   trace::close();
+  // The sounds go before the device, so that it can close cleanly.
+  delete globalSnd;
+  globalSnd = nullptr;
+  audio::shutdown();
   gfx::shutdown();
   std::exit(status);
 }

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/flip_timer.h"
 #include "platform/gfx_internal.h"
 #include "platform/system.h"
 #include "platform/trace.h"
@@ -18,9 +19,7 @@ std::string gTitle = "Nonaria";
 std::function<void()> gFrameHook;
 long long gFramesShown = 0;
 
-// The 60 Hz timer: 16 ms a frame plus one extra millisecond on 40 frames of each second.
-int gNextFlipTime = -1;
-int gFrameInSecond = 0;
+FlipTimer gFlipTimer;
 
 bool fullScreenModeExists(int width, int height) {
   // The desktop's own mode always exists, even where the driver lists no modes.
@@ -64,17 +63,6 @@ void applySwapInterval() {
   if (!gVsync) SDL_GL_SetSwapInterval(0);
 }
 
-void paceToSixtyHertz() {
-  int now = sys::millisecs();
-  if (gNextFlipTime < 0) gNextFlipTime = now;
-  gNextFlipTime += 16 + (gFrameInSecond < 40 ? 1 : 0);
-  gFrameInSecond = (gFrameInSecond + 1) % 60;
-  if (gNextFlipTime < now) {
-    gNextFlipTime = now;
-    return;
-  }
-  sys::delay(gNextFlipTime - now);
-}
 }  // namespace
 
 namespace detail {
@@ -183,7 +171,7 @@ void flip() {
   if (sys::fixedStep()) {
     sys::advanceFixedFrame();
   } else if (!gVsync) {
-    paceToSixtyHertz();
+    sys::delay(gFlipTimer.wait(sys::millisecs()));
   }
   ++gFramesShown;
   trace::setFrame(gFramesShown);

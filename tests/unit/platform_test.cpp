@@ -7,6 +7,7 @@
 #include "platform/system.h"
 #include "platform/trace.h"
 #include "platform/utf8.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -103,6 +104,26 @@ TEST(Utf8, DecodesAndReplacesBrokenBytes) {
 
 TEST(Text, UpperCasesAsciiAndLatin1) {
   EXPECT_EQ(sys::utf8Upper("play \xC3\xA9t\xC3\xA9 \xC3\xB7"), "PLAY \xC3\x89T\xC3\x89 \xC3\xB7");
+}
+
+TEST(MessageBox, NeverBlocksUnderAScript) {
+  TempFolder folder;
+  ASSERT_TRUE(trace::open(folder.path("trace.jsonl")));
+  sys::setNonBlockingMessages(true);
+  testing::internal::CaptureStderr();
+  sys::messageBox("Cannot load gfx/missing.png");
+  const std::string err = testing::internal::GetCapturedStderr();
+  sys::setNonBlockingMessages(false);
+  trace::close();
+  EXPECT_NE(err.find("Cannot load gfx/missing.png"), std::string::npos);
+  EXPECT_NE(folder.read("trace.jsonl").find("\"event\":\"message\",\"text\":\"Cannot load gfx/missing.png\"}"),
+            std::string::npos);
+}
+
+TEST(OpenUrl, RefusesAnythingButWebLinks) {
+  for (const char* url : {"file:///etc/passwd", "-h", "javascript:alert(1)", "", "ftp://example.org/x",
+                          "HTTP//example.org"})
+    EXPECT_FALSE(sys::openUrl(url)) << url;
 }
 
 }  // namespace
