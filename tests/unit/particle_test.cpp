@@ -100,8 +100,9 @@ TEST_F(ParticleTest, ADelayedParticleSleepsThenLivesItsWholeLifeFromItsFirstUpda
 }
 
 TEST_F(ParticleTest, ExpiredParticlesLeaveTheirListDuringUpdateAndDraw) {
+  sys::advanceFixedFrame();  // a clock of 0 reads as "not born yet"
   for (int life : {100, 400, 100, 800}) emitPlain(1, 0, 0, life, &own);
-  updateAndDrawParticles(&own);  // all born at 0
+  updateAndDrawParticles(&own);  // all born at 16 ms
   EXPECT_EQ(own.size(), 4u);
   for (int frame = 0; frame < 15; ++frame) sys::advanceFixedFrame();  // 250 ms
   updateAndDrawParticles(&own);
@@ -212,7 +213,9 @@ TEST_F(ParticleTest, ShippedTableIsWrittenInTheKeyValueWritersOwnLayout) {
   auto file = loadRCMFile(path);
   EXPECT_EQ(file->getFloat("particles::i"), 9);
   EXPECT_EQ(file->getString("particles::p7"), "gfx/particles/p7.png");
-  EXPECT_EQ(file->_grupa->save(""), shipped.str());
+  auto group = file->_grupa->getGroup("particles");
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->save(""), shipped.str());
 }
 
 }  // namespace
