@@ -1,12 +1,12 @@
 // The in-memory tree of the key/value format: groups, entries and their output layout.
 #include <cctype>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
 #include "platform/system.h"
 #include "resources/rcm_file.h"
+#include "resources/split_text.h"
 
 namespace {
 
@@ -18,23 +18,10 @@ std::size_t skipBlanks(const std::string& text) {
   return i;
 }
 
-// The integer formed by the sign and digits at the start of a value (after blanks).
-long long integerPart(const std::string& text) {
-  std::size_t i = skipBlanks(text);
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    if (value > (LLONG_MAX - 9) / 10) return LLONG_MIN;  // too long to be an integer we write as one
-    value = value * 10 + (text[i] - '0');
-  }
-  return negative ? -value : value;
-}
-
 std::string numberToTxt(const std::string& stored) {
   if (stored.empty()) return "0";
-  long long whole = integerPart(stored);
-  if (whole != LLONG_MIN && static_cast<double>(whole) == rcmNumber(stored)) return std::to_string(whole);
+  long long whole = 0;
+  if (leadingInteger(stored, whole) && static_cast<double>(whole) == rcmNumber(stored)) return std::to_string(whole);
   return stored;
 }
 

@@ -1,5 +1,8 @@
 #include "resources/split_text.h"
 
+#include <cctype>
+#include <climits>
+
 namespace {
 
 std::vector<std::string> split(const std::string& text, const std::string& separator, const std::string& openMark,
@@ -63,4 +66,53 @@ std::string trimText(const std::string& text) {
   while (start < end && static_cast<unsigned char>(text[start]) <= 32) ++start;
   while (end > start && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
   return text.substr(start, end - start);
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : text) {
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> splitWords(const std::string& text) {
+  std::vector<std::string> words;
+  for (const std::string& piece : splitText(text, " ", "", "")) {
+    std::string word = trimText(piece);
+    if (!word.empty()) words.push_back(word);
+  }
+  return words;
+}
+
+bool leadingInteger(const std::string& text, long long& value) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  value = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    if (value > (LLONG_MAX - 9) / 10) {
+      value = negative ? LLONG_MIN : LLONG_MAX;
+      return false;
+    }
+    value = value * 10 + (text[i] - '0');
+  }
+  if (negative) value = -value;
+  return true;
+}
+
+int textToInt(const std::string& text) {
+  long long value = 0;
+  leadingInteger(text, value);
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
 }

@@ -17,5 +17,18 @@ std::vector<std::string> splitValues(const std::string& text, const std::string&
 // Removes blanks and control characters (codes up to 32) at both ends.
 std::string trimText(const std::string& text);
 
+// Lines of a text: every line feed ends a line (kept even when empty); carriage returns stay
+// part of their line; a non-empty remainder after the last line feed is the last line.
+std::vector<std::string> splitLines(const std::string& text);
+
+// The words between single blanks, trimmed, without empty ones.
+std::vector<std::string> splitWords(const std::string& text);
+
+// The integer at the start of `text`: leading blanks, an optional sign, digits; 0 when there
+// are none. False (and the value saturated) when the digits overflow a long long.
+bool leadingInteger(const std::string& text, long long& value);
+// The same as an int, clamped to the int range.
+int textToInt(const std::string& text);
+
 // Number of bytes of the UTF-8 character starting at `pos` (1 for a stray byte).
 std::size_t utf8CharLength(const std::string& text, std::size_t pos);

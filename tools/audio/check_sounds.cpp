@@ -61,6 +61,7 @@ struct Decoded {
     std::string error;
     double seconds = 0.0;
     long clipped = 0;
+    int uses = 0;
 };
 
 Decoded decode(const fs::path& path) {
@@ -152,9 +153,12 @@ private:
             if (!fs::is_regular_file(file)) {
                 fail("NO FILE: " + item.url + " (" + id + ")");
             } else {
-                Decoded d = decode(file);
-                if (!d.ok) fail(item.url + ": " + d.error);
-                if (d.clipped > 0) fail(item.url + ": " + std::to_string(d.clipped) + " clipped samples");
+                auto cached = decoded_.find(item.url);
+                if (cached == decoded_.end()) cached = decoded_.emplace(item.url, decode(file)).first;
+                Decoded& d = cached->second;
+                bool firstUse = d.uses++ == 0;  // one report per file, however many ids share it
+                if (!d.ok && firstUse) fail(item.url + ": " + d.error);
+                if (d.clipped > 0 && firstUse) fail(item.url + ": " + std::to_string(d.clipped) + " clipped samples");
                 item.seconds = d.seconds;
                 item.playable = d.ok;
             }
@@ -181,6 +185,7 @@ private:
 
     fs::path root_;
     std::map<std::string, std::string> entries_;
+    std::map<std::string, Decoded> decoded_;  // by url
     int failures_ = 0;
 };
 

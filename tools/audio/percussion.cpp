@@ -9,25 +9,18 @@ namespace synth {
 
 namespace {
 
-std::vector<float> samplesFor(double seconds) {
-    return std::vector<float>(static_cast<size_t>(seconds * SAMPLE_RATE) + 1, 0.0f);
-}
-
-double endFade(double t, double length) { return std::clamp((length - t) / 0.005, 0.0, 1.0); }
-
-// Filtered noise with an exponential decay; the shared body of hats, shakers and snares.
+// Band-passed noise with an exponential decay: the body of shakers and snares.
 std::vector<float> noiseBurst(const NoteSpec& spec, double centreHz, double resonance, double attack,
-                              double decay, bool highpass) {
+                              double decay) {
     double length = attack + decay * 7.0;
-    auto out = samplesFor(length);
+    auto out = silence(length);
     Rng rng(spec.seed);
     Svf filter;
     filter.set(centreHz * (0.8 + 0.4 * spec.tone), resonance);
     for (size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
         filter.lowpass(rng.bipolar());
-        double v = highpass ? filter.highpass() : filter.bandpass();
-        out[i] = static_cast<float>(v * strikeEnvelope(t, attack, decay) * endFade(t, length));
+        out[i] = static_cast<float>(filter.bandpass() * strikeEnvelope(t, attack, decay) * endFade(t, length, 0.005));
     }
     return out;
 }
@@ -36,7 +29,7 @@ std::vector<float> noiseBurst(const NoteSpec& spec, double centreHz, double reso
 
 std::vector<float> renderKick(const NoteSpec& spec) {
     double length = 0.45;
-    auto out = samplesFor(length);
+    auto out = silence(length);
     double phase = 0.0;
     for (size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
@@ -44,13 +37,13 @@ std::vector<float> renderKick(const NoteSpec& spec) {
         phase += hz / SAMPLE_RATE;
         double body = fastSine(phase) * strikeEnvelope(t, 0.002, 0.16);
         double knock = fastSine(phase * 3.1) * 0.15 * spec.tone * std::exp(-t / 0.01);
-        out[i] = static_cast<float>((body + knock) * endFade(t, length));
+        out[i] = static_cast<float>((body + knock) * endFade(t, length, 0.005));
     }
     return out;
 }
 
 std::vector<float> renderSnare(const NoteSpec& spec) {
-    auto out = noiseBurst(spec, 2200.0, 0.8, 0.001, 0.07, false);
+    auto out = noiseBurst(spec, 2200.0, 0.8, 0.001, 0.07);
     double phase = 0.0;
     for (size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
@@ -62,35 +55,53 @@ std::vector<float> renderSnare(const NoteSpec& spec) {
 
 std::vector<float> renderRim(const NoteSpec& spec) {
     double length = 0.08;
-    auto out = samplesFor(length);
+    auto out = silence(length);
     Rng rng(spec.seed);
     for (size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
         double v = 0.6 * fastSine(1650.0 * t) + 0.4 * fastSine(820.0 * t) + 0.2 * rng.bipolar();
-        out[i] = static_cast<float>(v * strikeEnvelope(t, 0.0005, 0.012) * endFade(t, length));
+        out[i] = static_cast<float>(v * strikeEnvelope(t, 0.0005, 0.012) * endFade(t, length, 0.005));
     }
     return out;
 }
 
-std::vector<float> renderHat(const NoteSpec& spec) { return noiseBurst(spec, 7500.0, 0.9, 0.0008, 0.03, true); }
+namespace {
 
-std::vector<float> renderOpenHat(const NoteSpec& spec) {
-    return noiseBurst(spec, 7000.0, 0.9, 0.002, 0.16, true);
+// Hats are a soft hiss between two gentle slopes: bright enough to tick, never to sizzle.
+std::vector<float> hiss(const NoteSpec& spec, double decay) {
+    double length = decay * 7.0;
+    auto out = silence(length);
+    Rng rng(spec.seed);
+    OnePole low, high;
+    low.setCutoff(5000.0 + 2000.0 * spec.tone);
+    high.setCutoff(10000.0 + 3000.0 * spec.tone);
+    for (size_t i = 0; i < out.size(); ++i) {
+        double t = static_cast<double>(i) / SAMPLE_RATE;
+        double v = high.lowpass(low.highpass(rng.bipolar()));
+        out[i] = static_cast<float>(v * 0.7 * strikeEnvelope(t, 0.001, decay) * endFade(t, length, 0.005));
+    }
+    return out;
 }
 
+}  // namespace
+
+std::vector<float> renderHat(const NoteSpec& spec) { return hiss(spec, 0.028); }
+
+std::vector<float> renderOpenHat(const NoteSpec& spec) { return hiss(spec, 0.15); }
+
 std::vector<float> renderShaker(const NoteSpec& spec) {
-    return noiseBurst(spec, 5500.0, 1.2, 0.018, 0.045, false);
+    return noiseBurst(spec, 5500.0, 1.2, 0.018, 0.045);
 }
 
 std::vector<float> renderTom(const NoteSpec& spec) {
     double length = 0.6;
-    auto out = samplesFor(length);
+    auto out = silence(length);
     double base = midiToHz(spec.midi);
     double phase = 0.0;
     for (size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
         phase += base * (1.0 + 0.4 * std::exp(-t / 0.03)) / SAMPLE_RATE;
-        out[i] = static_cast<float>(fastSine(phase) * strikeEnvelope(t, 0.002, 0.15) * endFade(t, length));
+        out[i] = static_cast<float>(fastSine(phase) * strikeEnvelope(t, 0.002, 0.15) * endFade(t, length, 0.005));
     }
     return out;
 }
@@ -98,7 +109,7 @@ std::vector<float> renderTom(const NoteSpec& spec) {
 std::vector<float> renderTick(const NoteSpec& spec) {
     // A small wooden tap: a damped pair of modes with a breath of noise on the edge.
     double length = 0.06;
-    auto out = samplesFor(length);
+    auto out = silence(length);
     Rng rng(spec.seed);
     double hz = midiToHz(spec.midi);
     OnePole soften;
@@ -107,31 +118,34 @@ std::vector<float> renderTick(const NoteSpec& spec) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
         double v = fastSine(hz * t) * std::exp(-t / 0.012) + 0.5 * fastSine(hz * 2.7 * t) * std::exp(-t / 0.005);
         v += soften.lowpass(rng.bipolar()) * 0.3 * std::exp(-t / 0.002);
-        out[i] = static_cast<float>(v * std::min(1.0, t / 0.0008) * endFade(t, length));
+        out[i] = static_cast<float>(v * std::min(1.0, t / 0.0008) * endFade(t, length, 0.005));
     }
     return out;
 }
 
 std::vector<float> renderThunder(const NoteSpec& spec) {
-    // Brown noise through a wandering low-pass: a crack, then a rumble that swells and rolls away.
+    // Brown noise through a wandering low-pass: a crack, then rolls of rumble that die away.
     double length = std::max(1.0, spec.gate);
-    auto out = samplesFor(length);
+    auto out = silence(length);
     Rng rng(spec.seed);
+    struct Roll { double at, level, decay; };
+    const Roll rolls[3] = {{0.0, 1.0, length * 0.25},
+                           {rng.between(0.25, 0.7), rng.between(0.5, 0.8), length * 0.2},
+                           {rng.between(0.9, 1.6), rng.between(0.3, 0.5), length * 0.25}};
     Svf rumble, crack;
     double brown = 0.0;
-    double swellPhase = rng.uniform();
-    double swellRate = rng.between(1.2, 2.2);
     for (size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
         double white = rng.bipolar();
         brown = std::clamp(brown * 0.995 + white * 0.06, -1.0, 1.0);
+        double swell = 0.0;
+        for (const auto& r : rolls) swell += r.level * strikeEnvelope(t - r.at, 0.06, r.decay);
         if (i % 64 == 0) {
-            rumble.set(90.0 + 260.0 * std::exp(-t / 0.6) + 40.0 * spec.tone, 0.7);
-            crack.set(1800.0 * std::exp(-t / 0.12) + 200.0, 0.6);
+            rumble.set(80.0 + 120.0 * swell + 300.0 * std::exp(-t / 0.5) + 60.0 * spec.tone, 0.7);
+            crack.set(2500.0 * std::exp(-t / 0.1) + 250.0, 0.6);
         }
-        double swell = 0.65 + 0.35 * fastSine(swellPhase + swellRate * t);
-        double body = rumble.lowpass(brown) * 3.0 * swell * strikeEnvelope(t, 0.05, length * 0.3);
-        double snap = crack.lowpass(white) * 0.5 * strikeEnvelope(t, 0.004, 0.09);
+        double body = rumble.lowpass(brown) * 3.0 * swell;
+        double snap = crack.lowpass(white) * 0.5 * strikeEnvelope(t, 0.006, 0.08);
         double fade = std::min(1.0, (length - t) / (length * 0.4));
         out[i] = static_cast<float>((body + snap) * fade * fade);
     }
@@ -141,7 +155,7 @@ std::vector<float> renderThunder(const NoteSpec& spec) {
 std::vector<float> renderWhoosh(const NoteSpec& spec) {
     // Air rising through a band-pass: used under the magic effects.
     double length = spec.gate;
-    auto out = samplesFor(length);
+    auto out = silence(length);
     Rng rng(spec.seed);
     Svf filter;
     for (size_t i = 0; i < out.size(); ++i) {
