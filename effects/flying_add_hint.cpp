@@ -64,7 +64,7 @@ void TFlyingAddHint::GenerateParticles() {
     const float px = x + sys::rndf(-4, 4);
     const float py = y + sys::rndf(-4, 4);
     const float c = static_cast<float>(sys::rnd(200, 255));
-    const TRGB colour = sys::rnd(0, 3) == 0 ? TRGB{c, c, c} : TRGB{0, c, 0};
+    const TParticleRGB colour = sys::rnd(0, 3) == 0 ? TParticleRGB{c, c, c} : TParticleRGB{0, c, 0};
     const int n = sys::rnd(0, 1);
     emitParticle(n, px, py, px + reach * std::cos(angle), py + reach * std::sin(angle), px, py, colour, 1, 0, 0.5f, 1,
                  0, 360, gfx::BLEND_LIGHT, 0, 500);

@@ -69,7 +69,7 @@ void TFlyingRock::generate() {
   if (now <= timex) return;
   for (int i = 0; i < 10; ++i) {
     const float c = static_cast<float>(sys::rnd(200, 255));
-    emitSparkle(x, y, sys::rnd(0, 3) == 0 ? TRGB{c, c, c} : TRGB{c, 0, 0});
+    emitSparkle(x, y, sys::rnd(0, 3) == 0 ? TParticleRGB{c, c, c} : TParticleRGB{c, 0, 0});
   }
   timex = now + 5;
 }

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "puzzle/truncate.h"
 #include "resources/rcm_file.h"
 
 std::vector<gfx::ImagePtr> particleImages;
@@ -100,7 +101,7 @@ void TParticle::draw(int now) {
   if (now < startTime) return;
   _updateMove();
   gfx::setRotation(r);
-  applyRGB(rgb);
+  gfx::setColor(static_cast<int>(rgb.r), static_cast<int>(rgb.g), static_cast<int>(rgb.b));
   gfx::setScale(s, s);
   const gfx::Image* image = imageFor(n);
   if (drawnTwice(n)) {
@@ -120,7 +121,7 @@ void TParticle::destroy() {
   if (list) list->remove(this);
 }
 
-TParticlePtr emitParticle(int n, float x1, float y1, float x2, float y2, float mx, float my, const TRGB& rgb,
+TParticlePtr emitParticle(int n, float x1, float y1, float x2, float y2, float mx, float my, const TParticleRGB& rgb,
                           float startA, float endA, float startS, float endS, float startR, float endR, int blend,
                           int delay, int life, TParticleList* list) {
   if (x1 == 0 && y1 == 0) return nullptr;

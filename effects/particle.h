@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "effects/effect_list.h"
-#include "gui/values.h"
 #include "platform/gfx.h"
+
+// A particle's colour: red, green and blue from 0 to 255.
+struct TParticleRGB {
+  float r = 0, g = 0, b = 0;
+};
 
 class TParticle;
 using TParticlePtr = std::shared_ptr<TParticle>;
@@ -22,7 +26,7 @@ class TParticle {
   float s = 0, ds = 0;
   float r = 0, dr = 0;
   int n = 0;
-  TRGB rgb;
+  TParticleRGB rgb;
   float x = 0, y = 0;
   int blend = gfx::BLEND_LIGHT;
   int reverseAlpha = 0;  // 1: alpha rises to the end value at half life and falls back
@@ -63,7 +67,7 @@ void loadParticles();
 
 // Appends a new particle to `list` (the default list when none) and returns it; none when
 // the start point is exactly (0, 0).
-TParticlePtr emitParticle(int n, float x1, float y1, float x2, float y2, float mx, float my, const TRGB& rgb,
+TParticlePtr emitParticle(int n, float x1, float y1, float x2, float y2, float mx, float my, const TParticleRGB& rgb,
                           float startA, float endA, float startS, float endS, float startR, float endR, int blend,
                           int delay, int life, TParticleList* list = nullptr);
 

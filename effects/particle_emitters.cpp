@@ -10,14 +10,14 @@ constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
 float ri(int a, int b) { return static_cast<float>(sys::rnd(a, b)); }
 
-TRGB grey(float c) { return TRGB{c, c, c}; }
+TParticleRGB grey(float c) { return TParticleRGB{c, c, c}; }
 
 // Smoke from a vent drifts to the right and bends toward the control point.
 void emitVolcanoSmoke(float x, float y, float reachX, float riseY, float controlX, float controlY) {
   const int n = sys::rnd(8, 9);
   const float endX = x + reachX + ri(-20, 30);
   const float endY = y - riseY + ri(-5, 5);
-  const TRGB colour = grey(ri(160, 220));
+  const TParticleRGB colour = grey(ri(160, 220));
   const float endR = 180 + ri(-90, 90);
   emitParticle(n, x, y, endX, endY, controlX, controlY, colour, 0.5f, 0, 0.15f, 1, 0, endR, gfx::BLEND_ALPHA,
                sys::rnd(0, 250), 4000);
@@ -34,13 +34,13 @@ void emitUnlockSpark(float x, float y, int angle, float k) {
   const float mx = (x1 + x2) / 2 + ri(-3, 3);
   const float my = (y1 + y2) / 2 + ri(-3, 3);
   const float g = ri(200, 255);
-  const TRGB colour = sys::rnd(0, 1) == 1 ? TRGB{g, g, 0} : TRGB{0, g, 0};
+  const TParticleRGB colour = sys::rnd(0, 1) == 1 ? TParticleRGB{g, g, 0} : TParticleRGB{0, g, 0};
   const float endR = 360 + ri(0, 180);
   emitParticle(0, x1, y1, x2, y2, mx, my, colour, 1, 0, 0.5f, 1, 0, endR, gfx::BLEND_LIGHT, 0,
                static_cast<int>(1000 * k));
 }
 
-void emitSparkle(float x, float y, const TRGB& colour) {
+void emitSparkle(float x, float y, const TParticleRGB& colour) {
   const int n = sys::rnd(0, 1);
   const float x1 = x + sys::rndf(-5, 5);
   const float y1 = y + sys::rndf(-5, 5);
@@ -50,7 +50,8 @@ void emitSparkle(float x, float y, const TRGB& colour) {
 }
 
 void emitTileSpark(float x, float y) {
-  emitParticle(sys::rnd(0, 2), x, y, x, y, x, y, TRGB{0, 255, 255}, 1, 0, 0.1f, 1, 0, 0, gfx::BLEND_LIGHT, 0, 500);
+  const TParticleRGB cyan{0, 255, 255};
+  emitParticle(sys::rnd(0, 2), x, y, x, y, x, y, cyan, 1, 0, 0.1f, 1, 0, 0, gfx::BLEND_LIGHT, 0, 500);
 }
 
 void emitVolcanoSmoke1(float x, float y) { emitVolcanoSmoke(x, y, 120, 20, 570, 430); }
@@ -91,11 +92,11 @@ void emitLavaSpark(float x, float y) {
   const float mx = x + ri(-2, 2);
   const float my = y + ri(-2, 2);
   const float c = ri(150, 250);
-  TRGB colour;
+  TParticleRGB colour;
   switch (sys::rnd(0, 2)) {
-    case 0: colour = TRGB{c, c, 0}; break;
-    case 1: colour = TRGB{c, 0, 0}; break;
-    default: colour = TRGB{c, static_cast<float>(static_cast<int>(c) / 2), 0.2f * c};
+    case 0: colour = TParticleRGB{c, c, 0}; break;
+    case 1: colour = TParticleRGB{c, 0, 0}; break;
+    default: colour = TParticleRGB{c, static_cast<float>(static_cast<int>(c) / 2), 0.2f * c};
   }
   const float endR = 360 + ri(1, 180);
   emitParticle(4, x1, y1, x2, y2, mx, my, colour, 1, 0, 0.2f, 0.2f, 0, endR, gfx::BLEND_LIGHT, 0, 500);

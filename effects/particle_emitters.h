@@ -5,7 +5,7 @@
 #include "effects/particle.h"
 
 void emitUnlockSpark(float x, float y, int angle, float k);
-void emitSparkle(float x, float y, const TRGB& colour);
+void emitSparkle(float x, float y, const TParticleRGB& colour);
 // The spark a tile shows while a hint hovers over it.
 void emitTileSpark(float x, float y);
 void emitVolcanoSmoke1(float x, float y);

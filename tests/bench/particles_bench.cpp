@@ -18,8 +18,8 @@ void fill(TParticleList& list, int count) {
     const int n = sys::rnd(0, 9);
     const int blend = n >= 5 ? gfx::BLEND_ALPHA : gfx::BLEND_LIGHT;
     // Lives far longer than the run, so the list keeps its size.
-    emitParticle(n, x, y, x + 40, y - 30, x + 20, y - 60, TRGB{200, 220, 255}, 1, 0, 0.1f, 0.3f, 0, 360, blend, 0,
-                 100000000, &list);
+    const TParticleRGB pale{200, 220, 255};
+    emitParticle(n, x, y, x + 40, y - 30, x + 20, y - 60, pale, 1, 0, 0.1f, 0.3f, 0, 360, blend, 0, 100000000, &list);
   }
 }
 

@@ -31,7 +31,7 @@ class ParticleTest : public ::testing::Test {
 };
 
 TParticlePtr emitPlain(float startA, float endA, int delay, int life, TParticleList* list) {
-  return emitParticle(1, 10, 20, 110, 20, 60, 120, TRGB{255, 0, 0}, startA, endA, 0.5f, 1.5f, 0, 360,
+  return emitParticle(1, 10, 20, 110, 20, 60, 120, TParticleRGB{255, 0, 0}, startA, endA, 0.5f, 1.5f, 0, 360,
                       gfx::BLEND_LIGHT, delay, life, list);
 }
 
@@ -119,7 +119,7 @@ TEST_F(ParticleTest, ExpiredParticlesLeaveTheirListDuringUpdateAndDraw) {
 
 TEST_F(ParticleTest, EmitsIntoTheDefaultListUnlessGivenOneAndNeverFromTheOrigin) {
   EXPECT_NE(emitPlain(1, 0, 0, 100, nullptr), nullptr);
-  EXPECT_EQ(emitParticle(0, 0, 0, 5, 5, 5, 5, TRGB{}, 1, 0, 1, 1, 0, 0, 4, 0, 100, nullptr), nullptr);
+  EXPECT_EQ(emitParticle(0, 0, 0, 5, 5, 5, 5, TParticleRGB{}, 1, 0, 1, 1, 0, 0, 4, 0, 100, nullptr), nullptr);
   emitPlain(1, 0, 0, 100, &own);
   EXPECT_EQ(particles.size(), 1u);
   EXPECT_EQ(own.size(), 1u);
@@ -143,7 +143,7 @@ TEST_F(ParticleTest, PresetEmittersGiveTheirEffectsLook) {
   particleImages.clear();  // clouds start one image width off screen; none loaded here
   const std::vector<Case> cases = {
       {"unlock spark", [] { emitUnlockSpark(300, 300, 45, 1.5f); }, 0, 0, 4, 1, 0, 0.5f, 1, 1500, 1500, 0},
-      {"sparkle", [] { emitSparkle(300, 300, TRGB{9, 8, 7}); }, 0, 1, 4, 1, 0, 0.5f, 1, 500, 500, 0},
+      {"sparkle", [] { emitSparkle(300, 300, TParticleRGB{9, 8, 7}); }, 0, 1, 4, 1, 0, 0.5f, 1, 500, 500, 0},
       {"tile spark", [] { emitTileSpark(300, 300); }, 0, 2, 4, 1, 0, 0.1f, 1, 500, 500, 0},
       {"volcano smoke 1", [] { emitVolcanoSmoke1(548, 465); }, 8, 9, 3, 0.5f, 0, 0.15f, 1, 4000, 4000, 250},
       {"volcano smoke 2", [] { emitVolcanoSmoke2(656, 508); }, 8, 9, 3, 0.5f, 0, 0.15f, 1, 4000, 4000, 250},
@@ -181,9 +181,9 @@ TEST_F(ParticleTest, PresetEmittersGiveTheirEffectsLook) {
 }
 
 TEST_F(ParticleTest, SparklesTakeTheirColourAndTileSparksAreCyan) {
-  emitSparkle(50, 50, TRGB{12, 34, 56});
+  emitSparkle(50, 50, TParticleRGB{12, 34, 56});
   emitTileSpark(50, 50);
-  std::vector<TRGB> colours;
+  std::vector<TParticleRGB> colours;
   particles.each([&](TParticle& p) { colours.push_back(p.rgb); });
   ASSERT_EQ(colours.size(), 2u);
   EXPECT_EQ(colours[0].g, 34);
