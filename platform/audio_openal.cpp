@@ -7,6 +7,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <chrono>
@@ -65,7 +66,8 @@ struct Stream {
 
 class Device {
  public:
-  Device(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
+  Device(ALCdevice* device, ALCcontext* context)
+      : device_(device), context_(context), canTellLoss_(alcIsExtensionPresent(device, "ALC_EXT_disconnect")) {
     thread_ = std::thread([this] { run(); });
   }
 
@@ -98,11 +100,20 @@ class Device {
     while (!quit_) {
       auto streams = streams_;
       lock.unlock();
+      const bool lost = deviceLost();
       for (auto& stream : streams)
-        if (!pump(*stream)) forget(stream);
+        if (!pump(*stream, lost)) forget(stream);
       lock.lock();
       wake_.wait_for(lock, STREAM_PERIOD);
     }
+  }
+
+  // A device that went away (a headset unplugged) plays nothing more; its streams end.
+  bool deviceLost() {
+    if (!canTellLoss_) return false;
+    ALCint connected = 1;
+    alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
+    return connected == 0;
   }
 
   void forget(const std::shared_ptr<Stream>& stream) {
@@ -126,13 +137,14 @@ class Device {
   }
 
   // One round of service for a stream; false when it is released and gone.
-  static bool pump(Stream& s) {
+  static bool pump(Stream& s, bool deviceLost) {
     {
       std::lock_guard lock(s.mutex);
       if (s.released) {
         destroy(s);
         return false;
       }
+      if (deviceLost && s.want == Stream::Want::PLAYING) s.want = Stream::Want::FINISHED;
       if (s.want == Stream::Want::STOPPED || s.want == Stream::Want::FINISHED) return true;
     }
     if (!s.reader && !s.atEnd) {
@@ -171,6 +183,7 @@ class Device {
 
   ALCdevice* device_;
   ALCcontext* context_;
+  bool canTellLoss_;
   std::thread thread_;
   std::mutex listMutex_;
   std::condition_variable wake_;

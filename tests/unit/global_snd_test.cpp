@@ -435,3 +435,26 @@ TEST_F(GlobalSndTest, BackgroundNumbersPickALevelTrackAtRandom) {
   EXPECT_EQ(empty.getActMusicN(), 0);
   EXPECT_EQ(empty.mustPlayNewMusic(), 1);
 }
+
+// The shipped list and sounds, as the game reads them at start-up: nothing reported, every
+// effect loaded, every track loadable, and every level background has its music.
+TEST(ShippedSounds, EverySoundOfTheDataRootLoads) {
+  const auto oldDir = std::filesystem::current_path();
+  std::filesystem::current_path(NONARIA_DATA_ROOT);
+  audiotest::TempDir dir;
+  trace::open((dir.path() / "trace.jsonl").string());
+  sys::setNonBlockingMessages(true);
+  auto backend = audio::makeNullBackend([] { return 0; });
+  TGlobalSnd snd;
+  snd.backend = backend.get();
+  snd.setup();
+  for (const auto& sound : snd.sounds) EXPECT_TRUE(sound->snd) << sound->id;
+  for (const auto& music : snd.musics) {
+    snd._setupExctMusic(music->numer);
+    EXPECT_TRUE(music->snd) << music->id;
+  }
+  EXPECT_TRUE(audiotest::traceEvents(dir.path() / "trace.jsonl", "message").empty());
+  for (int background = 1; background <= 10; ++background)
+    EXPECT_NE(snd.GetMusicNumberForBackground(background), 0) << background;
+  std::filesystem::current_path(oldDir);
+}

@@ -176,6 +176,14 @@ void Reverb::process(float inLeft, float inRight, float& outLeft, float& outRigh
     outRight = r;
 }
 
+double endFade(double t, double length, double fadeSeconds) {
+    return std::clamp((length - t) / fadeSeconds, 0.0, 1.0);
+}
+
+std::vector<float> silence(double seconds) {
+    return std::vector<float>(static_cast<size_t>(std::max(0.0, seconds) * SAMPLE_RATE) + 1, 0.0f);
+}
+
 double midiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
 double dbToGain(double db) { return std::pow(10.0, db / 20.0); }

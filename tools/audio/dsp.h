@@ -117,6 +117,13 @@ private:
     size_t preDelayPos_ = 0;
 };
 
+// 1 until the last `fadeSeconds` before `length`, then down to 0: a note never stops on a
+// non-zero sample, which would click.
+double endFade(double t, double length, double fadeSeconds);
+
+// A buffer long enough for `seconds` of sound, all zero.
+std::vector<float> silence(double seconds);
+
 double midiToHz(double midi);
 double dbToGain(double db);
 

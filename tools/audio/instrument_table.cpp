@@ -39,10 +39,4 @@ bool isPercussion(const std::string& name) {
     return e && e->percussion;
 }
 
-std::vector<std::string> instrumentNames() {
-    std::vector<std::string> names;
-    for (const auto& e : ENTRIES) names.emplace_back(e.name);
-    return names;
-}
-
 }  // namespace synth

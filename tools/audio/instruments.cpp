@@ -9,10 +9,6 @@ namespace synth {
 
 namespace {
 
-std::vector<float> samplesFor(double seconds) {
-    return std::vector<float>(static_cast<size_t>(std::max(0.0, seconds) * SAMPLE_RATE) + 1, 0.0f);
-}
-
 // High notes of struck and plucked instruments die away sooner than low ones.
 double pitchDecayScale(double midi) { return std::pow(0.5, (midi - 60.0) / 24.0); }
 
@@ -32,7 +28,7 @@ std::vector<float> renderPartials(const NoteSpec& spec, const std::vector<Partia
                                   double attackSeconds, double releaseSeconds, double ringSeconds) {
     double base = midiToHz(spec.midi);
     double length = std::min(spec.gate + releaseSeconds, ringSeconds);
-    auto out = samplesFor(length);
+    auto out = silence(length);
     std::vector<double> acc(out.size(), 0.0);
     for (const auto& p : partials) {
         double hz = base * p.ratio;
@@ -54,8 +50,7 @@ std::vector<float> renderPartials(const NoteSpec& spec, const std::vector<Partia
     for (size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
         double env = i < attack ? static_cast<double>(i) / attack : 1.0;
-        double fadeEnd = std::min(1.0, (length - t) / 0.01);  // never stop on a non-zero sample
-        out[i] = static_cast<float>(acc[i] * env * damper(t, spec.gate, releaseSeconds) * fadeEnd);
+        out[i] = static_cast<float>(acc[i] * env * damper(t, spec.gate, releaseSeconds) * endFade(t, length, 0.01));
     }
     return out;
 }
@@ -118,7 +113,7 @@ std::vector<float> renderEpiano(const NoteSpec& spec) {
     double hz = midiToHz(spec.midi);
     double ring = 2.2 * pitchDecayScale(spec.midi);
     double release = 0.25;
-    auto out = samplesFor(std::min(spec.gate + release, ring * 5.0));
+    auto out = silence(std::min(spec.gate + release, ring * 5.0));
     double length = static_cast<double>(out.size()) / SAMPLE_RATE;
     double carrier = 0.0, modulator = 0.0, tine = 0.0;
     double inc = hz / SAMPLE_RATE;
@@ -130,8 +125,7 @@ std::vector<float> renderEpiano(const NoteSpec& spec) {
         double bark = fastSine(tine) * 0.08 * spec.velocity * std::exp(-t / 0.04);
         double v = fastSine(carrier + mod) + bark;
         double env = strikeEnvelope(t, 0.002, ring) * 0.85 + 0.15 * strikeEnvelope(t, 0.002, ring * 0.2);
-        double fadeEnd = std::min(1.0, (length - t) / 0.01);
-        out[i] = static_cast<float>(v * env * damper(t, spec.gate, release) * fadeEnd);
+        out[i] = static_cast<float>(v * env * damper(t, spec.gate, release) * endFade(t, length, 0.01));
         carrier += inc;
         modulator += inc;
         tine += inc * 7.0;
@@ -142,7 +136,7 @@ std::vector<float> renderEpiano(const NoteSpec& spec) {
 std::vector<float> renderPad(const NoteSpec& spec) {
     double hz = midiToHz(spec.midi);
     Adsr env{0.9, 1.2, 0.8, 1.6};
-    auto out = samplesFor(env.length(spec.gate));
+    auto out = silence(env.length(spec.gate));
     Rng rng(spec.seed);
     Oscillator saws[3], sub;
     const double detune[3] = {-0.08, 0.0, 0.08};  // semitones
@@ -166,7 +160,7 @@ std::vector<float> renderPad(const NoteSpec& spec) {
 std::vector<float> renderStrings(const NoteSpec& spec) {
     double hz = midiToHz(spec.midi);
     Adsr env{0.35, 0.5, 0.85, 0.7};
-    auto out = samplesFor(env.length(spec.gate));
+    auto out = silence(env.length(spec.gate));
     Rng rng(spec.seed);
     const double detune[5] = {-0.12, -0.05, 0.0, 0.05, 0.12};
     Oscillator saws[5];
@@ -190,7 +184,7 @@ std::vector<float> renderStrings(const NoteSpec& spec) {
 std::vector<float> renderFlute(const NoteSpec& spec) {
     double hz = midiToHz(spec.midi);
     Adsr env{0.07, 0.15, 0.85, 0.18};
-    auto out = samplesFor(env.length(spec.gate));
+    auto out = silence(env.length(spec.gate));
     Rng rng(spec.seed);
     Svf breath;
     breath.set(hz * 2.0, 2.0);
@@ -211,7 +205,7 @@ std::vector<float> renderFlute(const NoteSpec& spec) {
 std::vector<float> renderReed(const NoteSpec& spec) {
     double hz = midiToHz(spec.midi);
     Adsr env{0.05, 0.12, 0.85, 0.14};
-    auto out = samplesFor(env.length(spec.gate));
+    auto out = silence(env.length(spec.gate));
     Oscillator osc;
     Svf filter;
     filter.set(hz * (2.0 + 2.5 * spec.tone), 0.7);
@@ -227,7 +221,7 @@ std::vector<float> renderReed(const NoteSpec& spec) {
 std::vector<float> renderOrgan(const NoteSpec& spec) {
     double hz = midiToHz(spec.midi);
     Adsr env{0.02, 0.08, 0.9, 0.15};
-    auto out = samplesFor(env.length(spec.gate));
+    auto out = silence(env.length(spec.gate));
     const double drawbars[4][2] = {{1.0, 0.8}, {2.0, 0.45}, {3.0, 0.18 * (0.5 + spec.tone)}, {4.0, 0.12 * spec.tone}};
     double phase = 0.0;
     for (size_t i = 0; i < out.size(); ++i) {
@@ -244,7 +238,7 @@ std::vector<float> renderOrgan(const NoteSpec& spec) {
 std::vector<float> renderBass(const NoteSpec& spec) {
     double hz = midiToHz(spec.midi);
     double release = 0.09;
-    auto out = samplesFor(spec.gate + release);
+    auto out = silence(spec.gate + release);
     Oscillator body, edge;
     body.setFrequency(hz);
     edge.setFrequency(hz);
@@ -262,7 +256,7 @@ std::vector<float> renderBass(const NoteSpec& spec) {
 std::vector<float> renderSubBass(const NoteSpec& spec) {
     double hz = midiToHz(spec.midi);
     Adsr env{0.015, 0.3, 0.8, 0.12};
-    auto out = samplesFor(env.length(spec.gate));
+    auto out = silence(env.length(spec.gate));
     Oscillator osc;
     osc.setFrequency(hz);
     double phase = 0.0;
@@ -278,7 +272,7 @@ std::vector<float> renderSubBass(const NoteSpec& spec) {
 std::vector<float> renderGlide(const NoteSpec& spec) {
     // A shimmering cluster that climbs an octave while it sounds: the "magic" sweep.
     double length = spec.gate + 0.3;
-    auto out = samplesFor(length);
+    auto out = silence(length);
     Rng rng(spec.seed);
     const double voices[4] = {0.0, 7.02, 12.0, 19.02};
     double phases[4];

@@ -20,7 +20,6 @@ using InstrumentFn = std::vector<float> (*)(const NoteSpec&);
 // Nothing when no instrument has that name.
 InstrumentFn findInstrument(const std::string& name);
 bool isPercussion(const std::string& name);
-std::vector<std::string> instrumentNames();
 
 // Tonal voices (instruments.cpp) and percussion / noise voices (percussion.cpp).
 std::vector<float> renderEpiano(const NoteSpec&);

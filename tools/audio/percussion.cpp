@@ -9,24 +9,18 @@ namespace synth {
 
 namespace {
 
-std::vector<float> samplesFor(double seconds) {
-    return std::vector<float>(static_cast<size_t>(seconds * SAMPLE_RATE) + 1, 0.0f);
-}
-
-double endFade(double t, double length) { return std::clamp((length - t) / 0.005, 0.0, 1.0); }
-
 // Band-passed noise with an exponential decay: the body of shakers and snares.
 std::vector<float> noiseBurst(const NoteSpec& spec, double centreHz, double resonance, double attack,
                               double decay) {
     double length = attack + decay * 7.0;
-    auto out = samplesFor(length);
+    auto out = silence(length);
     Rng rng(spec.seed);
     Svf filter;
     filter.set(centreHz * (0.8 + 0.4 * spec.tone), resonance);
     for (size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
         filter.lowpass(rng.bipolar());
-        out[i] = static_cast<float>(filter.bandpass() * strikeEnvelope(t, attack, decay) * endFade(t, length));
+        out[i] = static_cast<float>(filter.bandpass() * strikeEnvelope(t, attack, decay) * endFade(t, length, 0.005));
     }
     return out;
 }
@@ -35,7 +29,7 @@ std::vector<float> noiseBurst(const NoteSpec& spec, double centreHz, double reso
 
 std::vector<float> renderKick(const NoteSpec& spec) {
     double length = 0.45;
-    auto out = samplesFor(length);
+    auto out = silence(length);
     double phase = 0.0;
     for (size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
@@ -43,7 +37,7 @@ std::vector<float> renderKick(const NoteSpec& spec) {
         phase += hz / SAMPLE_RATE;
         double body = fastSine(phase) * strikeEnvelope(t, 0.002, 0.16);
         double knock = fastSine(phase * 3.1) * 0.15 * spec.tone * std::exp(-t / 0.01);
-        out[i] = static_cast<float>((body + knock) * endFade(t, length));
+        out[i] = static_cast<float>((body + knock) * endFade(t, length, 0.005));
     }
     return out;
 }
@@ -61,12 +55,12 @@ std::vector<float> renderSnare(const NoteSpec& spec) {
 
 std::vector<float> renderRim(const NoteSpec& spec) {
     double length = 0.08;
-    auto out = samplesFor(length);
+    auto out = silence(length);
     Rng rng(spec.seed);
     for (size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
         double v = 0.6 * fastSine(1650.0 * t) + 0.4 * fastSine(820.0 * t) + 0.2 * rng.bipolar();
-        out[i] = static_cast<float>(v * strikeEnvelope(t, 0.0005, 0.012) * endFade(t, length));
+        out[i] = static_cast<float>(v * strikeEnvelope(t, 0.0005, 0.012) * endFade(t, length, 0.005));
     }
     return out;
 }
@@ -76,7 +70,7 @@ namespace {
 // Hats are a soft hiss between two gentle slopes: bright enough to tick, never to sizzle.
 std::vector<float> hiss(const NoteSpec& spec, double decay) {
     double length = decay * 7.0;
-    auto out = samplesFor(length);
+    auto out = silence(length);
     Rng rng(spec.seed);
     OnePole low, high;
     low.setCutoff(5000.0 + 2000.0 * spec.tone);
@@ -84,7 +78,7 @@ std::vector<float> hiss(const NoteSpec& spec, double decay) {
     for (size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
         double v = high.lowpass(low.highpass(rng.bipolar()));
-        out[i] = static_cast<float>(v * 0.7 * strikeEnvelope(t, 0.001, decay) * endFade(t, length));
+        out[i] = static_cast<float>(v * 0.7 * strikeEnvelope(t, 0.001, decay) * endFade(t, length, 0.005));
     }
     return out;
 }
@@ -101,13 +95,13 @@ std::vector<float> renderShaker(const NoteSpec& spec) {
 
 std::vector<float> renderTom(const NoteSpec& spec) {
     double length = 0.6;
-    auto out = samplesFor(length);
+    auto out = silence(length);
     double base = midiToHz(spec.midi);
     double phase = 0.0;
     for (size_t i = 0; i < out.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
         phase += base * (1.0 + 0.4 * std::exp(-t / 0.03)) / SAMPLE_RATE;
-        out[i] = static_cast<float>(fastSine(phase) * strikeEnvelope(t, 0.002, 0.15) * endFade(t, length));
+        out[i] = static_cast<float>(fastSine(phase) * strikeEnvelope(t, 0.002, 0.15) * endFade(t, length, 0.005));
     }
     return out;
 }
@@ -115,7 +109,7 @@ std::vector<float> renderTom(const NoteSpec& spec) {
 std::vector<float> renderTick(const NoteSpec& spec) {
     // A small wooden tap: a damped pair of modes with a breath of noise on the edge.
     double length = 0.06;
-    auto out = samplesFor(length);
+    auto out = silence(length);
     Rng rng(spec.seed);
     double hz = midiToHz(spec.midi);
     OnePole soften;
@@ -124,7 +118,7 @@ std::vector<float> renderTick(const NoteSpec& spec) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
         double v = fastSine(hz * t) * std::exp(-t / 0.012) + 0.5 * fastSine(hz * 2.7 * t) * std::exp(-t / 0.005);
         v += soften.lowpass(rng.bipolar()) * 0.3 * std::exp(-t / 0.002);
-        out[i] = static_cast<float>(v * std::min(1.0, t / 0.0008) * endFade(t, length));
+        out[i] = static_cast<float>(v * std::min(1.0, t / 0.0008) * endFade(t, length, 0.005));
     }
     return out;
 }
@@ -132,7 +126,7 @@ std::vector<float> renderTick(const NoteSpec& spec) {
 std::vector<float> renderThunder(const NoteSpec& spec) {
     // Brown noise through a wandering low-pass: a crack, then rolls of rumble that die away.
     double length = std::max(1.0, spec.gate);
-    auto out = samplesFor(length);
+    auto out = silence(length);
     Rng rng(spec.seed);
     struct Roll { double at, level, decay; };
     const Roll rolls[3] = {{0.0, 1.0, length * 0.25},
@@ -161,7 +155,7 @@ std::vector<float> renderThunder(const NoteSpec& spec) {
 std::vector<float> renderWhoosh(const NoteSpec& spec) {
     // Air rising through a band-pass: used under the magic effects.
     double length = spec.gate;
-    auto out = samplesFor(length);
+    auto out = silence(length);
     Rng rng(spec.seed);
     Svf filter;
     for (size_t i = 0; i < out.size(); ++i) {

@@ -1,0 +1,148 @@
+#include "puzzle/atile.h"
+
+#include "core/globals.h"
+#include "platform/system.h"
+#include "puzzle/level.h"
+#include "puzzle/puzzle_hooks.h"
+#include "puzzle/tile_data.h"
+#include "resources/mouse.h"
+
+#include <cmath>
+
+float TATile::pulse = 0;
+float TATile::pulseTarget = 0;
+
+namespace {
+
+constexpr float kStep = 0.05f;
+constexpr float kPi = 3.14159265358979f;
+
+void moveToward(float& value, float target, float step) {
+  if (value < target) value = std::min(value + step, target);
+  else if (value > target) value = std::max(value - step, target);
+}
+
+}  // namespace
+
+void TATile::updateTileAnim() {
+  moveToward(pulse, pulseTarget, kStep * delta);
+  if (pulse == pulseTarget) pulseTarget = pulseTarget == 0 ? 1.0f : 0.0f;
+}
+
+bool TATile::refuses(const char* contradictingTask) const {
+  return odkryte != 0 || state != STATE_NONE || zadanie == contradictingTask || turnOff != 0;
+}
+
+void TATile::ShowMe(int delayMs) {
+  if (refuses("BROKE")) return;
+  state = STATE_SHOW;
+  time = sys::millisecs() + delayMs;
+}
+
+void TATile::BrakeMe(int delayMs) {
+  if (refuses("UNCOVER")) return;
+  state = STATE_BRAKE;
+  time = sys::millisecs() + delayMs;
+}
+
+void TATile::ShowMeNow() {
+  odkryte = 1;
+  per = 0;
+  if (td) {
+    if (puzzleHooks.playSound) puzzleHooks.playSound("good");
+    if (_level) _level->AddScore(10);
+    if (!_dontGiveAddHint && puzzleHooks.launchHintPickup) puzzleHooks.launchHintPickup(*this);
+  } else {
+    zepsute = 1;
+    if (puzzleHooks.launchRock) puzzleHooks.launchRock(*this);
+    if (puzzleHooks.playSound) puzzleHooks.playSound("wrong");
+  }
+}
+
+void TATile::BrakeMeNow() {
+  odkryte = 1;
+  per = 0;
+  if (!td) {
+    if (puzzleHooks.playSound) puzzleHooks.playSound("good");
+    if (_level) _level->AddScore(10);
+  } else {
+    zepsute = 1;
+    if (puzzleHooks.launchRock) puzzleHooks.launchRock(*this);
+    if (puzzleHooks.playSound) puzzleHooks.playSound("wrong");
+  }
+}
+
+void TATile::Resolve() {
+  if (td) ShowMe(0);
+  else BrakeMe(0);
+  _dontGiveAddHint = 1;
+}
+
+void TATile::setZadanie(const std::string& task, const std::string& after) {
+  zadanie = sys::utf8Upper(task);
+  poZadaniu = sys::utf8Upper(after);
+}
+
+void TATile::tutorialEndZadanie() {
+  if (poZadaniu == "LIGHT-DOWN") dLightUpA = 0;
+  zadanie.clear();
+}
+
+void TATile::CountPomDims() {
+  const int halfW = static_cast<int>(emptyWidth(size) / 2), halfH = static_cast<int>(emptyHeight(size) / 2);
+  pomX1 = static_cast<float>(x - halfW);
+  pomY1 = static_cast<float>(y - halfH);
+  pomX2 = pomX1 + halfW;
+  pomY2 = pomY1 + halfH;
+}
+
+void TATile::_updateHintParticles() {
+  const int now = sys::millisecs();
+  if (now <= hinttime) return;
+  hinttime = now + 50;
+  const int w = static_cast<int>(crossWidth(size)), h = static_cast<int>(crossHeight(size));
+  const float px = static_cast<float>(x + sys::rnd(0, w) - w / 2.0f);
+  const float py = static_cast<float>(y + sys::rnd(0, h) - h / 2.0f);
+  if (puzzleHooks.spawnHintSparkle) puzzleHooks.spawnHintSparkle(px, py);
+}
+
+std::string TATile::getMyString() const {
+  return std::to_string(td ? td->id : 0) + (odkryte ? "|1" : "|0") + (zepsute ? "|1" : "|0");
+}
+
+void TATile::_updateAlpha() { moveToward(drawAlpha, dDrawAlpha, kStep * delta); }
+
+void TATile::_updateState() {
+  if (state == STATE_NONE || sys::millisecs() < time) return;
+  const int firing = state;
+  if (firing == STATE_SHOW) ShowMeNow();
+  else BrakeMeNow();
+  state = STATE_NONE;
+}
+
+void TATile::_updatePer() {
+  if (per == 1) return;
+  per = std::min(per + kStep * delta, 1.0f);
+  drawScale = 1 + 0.3f * std::sin(kPi * per);
+  drawAlpha = std::sin(kPi / 2 * per);
+}
+
+void TATile::updateTutorial() {
+  moveToward(lightUPa, dLightUpA, kStep * delta);
+  if ((zadanie == "UNCOVER" && odkryte) || (zadanie == "BROKE" && (odkryte || zepsute))) tutorialEndZadanie();
+}
+
+bool TATile::_updateOver() const {
+  const int w = static_cast<int>(crossWidth(size)), h = static_cast<int>(crossHeight(size));
+  return mouse.inRect(static_cast<float>(x - w / 2), static_cast<float>(y - h / 2), static_cast<float>(w),
+                      static_cast<float>(h)) != 0;
+}
+
+bool TATile::update() {
+  if (_flyingTile) return false;
+  _updateAlpha();
+  _updateState();
+  _updatePer();
+  updateTutorial();
+  return _updateOver();
+}

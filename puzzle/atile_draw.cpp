@@ -1,0 +1,129 @@
+#include "puzzle/atile.h"
+
+#include "platform/gfx.h"
+#include "puzzle/level.h"
+#include "puzzle/puzzle_hooks.h"
+#include "puzzle/tile_data.h"
+
+#include <string>
+
+std::array<gfx::FontPtr, 5> TATile::dragFonts;
+
+namespace {
+
+bool validSize(int size) { return size >= 0 && size < kTileSizes; }
+
+// The rectangle of the cross image centred on the tile: the hit and highlight box.
+void fillCrossBox(int x, int y, int size) {
+  const int w = static_cast<int>(crossWidth(size)), h = static_cast<int>(crossHeight(size));
+  gfx::drawRect(static_cast<float>(x - w / 2), static_cast<float>(y - h / 2), static_cast<float>(w),
+                static_cast<float>(h));
+}
+
+}  // namespace
+
+void TATile::_drawTD_Odkryte() {
+  const float levelScale = _level ? _level->scale : 1.0f;
+  gfx::setScale(drawScale * levelScale, drawScale * levelScale);
+  gfx::setColor(255, 255, 255);
+  gfx::setAlpha(drawAlpha);
+  gfx::setRotation(0);
+  if (validSize(size) && td->img[size]) gfx::drawImage(*td->img[size], static_cast<float>(x), static_cast<float>(y));
+}
+
+void TATile::_drawHide() {
+  const float levelScale = _level ? _level->scale : 1.0f;
+  gfx::setScale(drawScale * levelScale, drawScale * levelScale);
+  gfx::setColor(255, 255, 255);
+  gfx::setAlpha(drawAlpha * (_level ? _level->emptyA : 1.0f));
+  gfx::setRotation(0);
+  if (validSize(size) && tileImages.empty[size])
+    gfx::drawImage(*tileImages.empty[size], static_cast<float>(x), static_cast<float>(y));
+}
+
+void TATile::_drawLightUp() {
+  const float q = drawAlpha * lightUPa * 0.4f;
+  if (q == 0) return;
+  const int w = static_cast<int>(emptyWidth(size)), h = static_cast<int>(emptyHeight(size));
+  const float left = static_cast<float>(x) - w / 2.0f, top = static_cast<float>(y) - h / 2.0f;
+  gfx::setBlend(gfx::BLEND_ALPHA);
+  gfx::setAlpha(q * (0.5f + 0.5f * pulse));
+  gfx::setColor(0, 160, 160);
+  gfx::drawRect(left, top, static_cast<float>(w), static_cast<float>(h));
+  gfx::setBlend(gfx::BLEND_LIGHT);
+  gfx::drawRect(left, top, static_cast<float>(w), static_cast<float>(h));
+  gfx::setColor(255, 255, 255);
+  gfx::setAlpha(drawAlpha);
+  gfx::setBlend(gfx::BLEND_ALPHA);
+}
+
+void TATile::draw() {
+  CountPomDims();
+  if (_flyingTile && puzzleHooks.flyingTileStarted && puzzleHooks.flyingTileStarted(*_flyingTile)) return;
+  if (td) {
+    if (odkryte) _drawTD_Odkryte();
+    else _drawHide();
+  } else if (!odkryte) {
+    _drawHide();
+  }
+  _drawLightUp();
+  if (td && puzzleHooks.cheatViewHeld && puzzleHooks.cheatViewHeld()) {
+    gfx::setColor(255, 255, 255);
+    if (validSize(size) && td->img[size]) gfx::drawImage(*td->img[size], static_cast<float>(x), static_cast<float>(y));
+  }
+}
+
+void TATile::drawAsOver(int n, bool uncover) {
+  gfx::setScale(1, 1);
+  if (validSize(size) && dragFonts[size]) gfx::setFont(dragFonts[size]);
+  if (!odkryte) {
+    if (uncover) {
+      gfx::setBlend(gfx::BLEND_LIGHT);
+      gfx::setColor(255, 255, 255);
+    } else {
+      gfx::setBlend(gfx::BLEND_ALPHA);
+      gfx::setColor(0, 0, 0);
+    }
+    gfx::setAlpha(0.3f);
+    fillCrossBox(x, y, size);
+    gfx::setBlend(gfx::BLEND_ALPHA);
+    gfx::setAlpha(1);
+  }
+  if (n == 0) return;
+  const std::string text = std::to_string(n);
+  const int halfW = static_cast<int>(gfx::textWidth(text) / 2), halfH = static_cast<int>(gfx::textHeight() / 2);
+  const float tx = static_cast<float>(x - halfW), ty = static_cast<float>(y - halfH);
+  gfx::setColor(0, 0, 0);
+  gfx::setAlpha(0.5f);
+  gfx::drawText(text, tx + 1, ty + 1);
+  gfx::setAlpha(1);
+  if (uncover) gfx::setColor(0, 255, 255);
+  else gfx::setColor(255, 0, 0);
+  gfx::drawText(text, tx, ty);
+}
+
+void TATile::drawCross(float alpha) {
+  gfx::setBlend(gfx::BLEND_LIGHT);
+  gfx::setAlpha(0.1f * alpha);
+  gfx::setColor(255, 255, 255);
+  gfx::setScale(1, 1);
+  fillCrossBox(x, y, size);
+}
+
+void TATile::drawAsFlying(float atX, float atY) {
+  if (!validSize(size)) return;
+  if (odkryte) {
+    if (td && td->img[size]) gfx::drawImage(*td->img[size], atX, atY);
+  } else if (tileImages.empty[size]) {
+    gfx::drawImage(*tileImages.empty[size], atX, atY);
+  }
+}
+
+void TATile::drawPosibility() {
+  gfx::setBlend(gfx::BLEND_ALPHA);
+  gfx::setAlpha(drawAlpha * 0.5f);
+  gfx::setScale(1, 1);
+  gfx::setColor(0, 0, 0);
+  if (validSize(size) && tileImages.empty[size])
+    gfx::drawImage(*tileImages.empty[size], static_cast<float>(x), static_cast<float>(y));
+}

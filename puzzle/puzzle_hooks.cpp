@@ -1,0 +1,3 @@
+#include "puzzle/puzzle_hooks.h"
+
+TPuzzleHooks puzzleHooks;

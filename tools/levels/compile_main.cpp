@@ -1,0 +1,130 @@
+// The Picross level compiler: reads authored pictures, refuses any that a player
+// could not solve by line reasoning to a single answer, and writes level files.
+//
+//   level_compiler --palette FILE [--data-root DIR] [--names FILE] PICTURE...
+//
+// Without --data-root it only checks and reports each picture's difficulty.
+
+#include "tools/levels/level_writer.h"
+#include "tools/levels/layout.h"
+#include "tools/levels/palette.h"
+#include "tools/levels/picture_source.h"
+#include "puzzle/nonogram_solver.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool readFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  text = s.str();
+  return true;
+}
+
+nonogram::Puzzle puzzleOf(const levelc::PictureSource& pic) {
+  std::vector<std::vector<bool>> cells(pic.rowCount(), std::vector<bool>(pic.colCount()));
+  for (int r = 0; r < pic.rowCount(); ++r)
+    for (int c = 0; c < pic.colCount(); ++c) cells[r][c] = pic.filled(r, c);
+  return nonogram::puzzleFromPicture(cells);
+}
+
+bool isTutorial(const std::string& path) {
+  return std::filesystem::path(path).stem().string().rfind("level-tutorial-", 0) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string palettePath, dataRoot, namesPath;
+  std::vector<std::string> pictures;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--palette" && i + 1 < argc) palettePath = argv[++i];
+    else if (a == "--data-root" && i + 1 < argc) dataRoot = argv[++i];
+    else if (a == "--names" && i + 1 < argc) namesPath = argv[++i];
+    else pictures.push_back(a);
+  }
+  std::string text, error;
+  if (palettePath.empty() || !readFile(palettePath, text)) {
+    std::fprintf(stderr, "%s: cannot read the palette\n", palettePath.c_str());
+    return 1;
+  }
+  auto palette = levelc::parsePalette(text, error);
+  if (!palette) {
+    std::fprintf(stderr, "%s: %s\n", palettePath.c_str(), error.c_str());
+    return 1;
+  }
+
+  int failures = 0;
+  std::vector<std::string> titles;
+  for (const auto& path : pictures) {
+    auto report = [&](const std::string& what) {
+      std::fprintf(stderr, "%s: error: %s\n", path.c_str(), what.c_str());
+      ++failures;
+    };
+    if (!readFile(path, text)) {
+      report("cannot read the file");
+      continue;
+    }
+    auto pic = levelc::parsePicture(text, path, error);
+    if (!pic) {
+      report(error);
+      continue;
+    }
+    std::vector<int> ids;
+    bool coloursOk = true;
+    for (const auto& [ch, colour] : pic->colours) {
+      int id = levelc::paletteIdFor(*palette, colour);
+      if (id == 0) {
+        report(std::string("colour of '") + ch + "' is not in the palette: " + colour.paletteName);
+        coloursOk = false;
+      }
+    }
+    if (!coloursOk) continue;
+    auto puzzle = puzzleOf(*pic);
+    auto verdict = nonogram::judge(puzzle);
+    if (!verdict.unique) {
+      report("the picture has more than one solution");
+      continue;
+    }
+    if (!verdict.lineSolvable) {
+      report("the picture cannot be solved line by line");
+      continue;
+    }
+    auto layout = levelc::chooseLayout(puzzle, pic->size, error);
+    if (!layout) {
+      report(error);
+      continue;
+    }
+    std::printf("%-48s %2dx%-2d size %d  passes %2d  line solves %4d  %s\n", path.c_str(), pic->rowCount(),
+                pic->colCount(), layout->size, verdict.passes, verdict.lineSolves, pic->title.c_str());
+    if (!isTutorial(path)) titles.push_back(pic->title);
+    if (!dataRoot.empty()) {
+      auto out = std::filesystem::path(dataRoot) / "data" / "levelSA" /
+                 (std::filesystem::path(path).stem().string() + ".lvl");
+      if (!levelc::writeLevel(*pic, *palette, *layout, out.string(), error)) report(error);
+    }
+  }
+  if (failures) return 1;
+
+  if (!dataRoot.empty() && !namesPath.empty()) {
+    // The level summary reads exactly 200 names, one per catalogue level in order.
+    auto out = std::filesystem::path(dataRoot) / namesPath;
+    std::filesystem::create_directories(out.parent_path());
+    std::ofstream names(out, std::ios::binary);
+    for (size_t i = 0; i < 200; ++i) names << (i < titles.size() ? titles[i] : std::string("-")) << '\n';
+    if (!names) {
+      std::fprintf(stderr, "%s: error: cannot write\n", out.string().c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
