@@ -183,14 +183,14 @@ TEST(AudioWithoutDevice, RunsSilentWithOneLineOnStandardOutput) {
         audio::init();
         const std::string out = testing::internal::GetCapturedStdout();
         std::fprintf(stderr, "[%s]", out.c_str());
-        audiotest::TempDir dir;
-        audiotest::writeWav(dir.path() / "a.wav", Tone{});
-        auto channel = audio::cueSound(audio::loadSound((dir.path() / "a.wav").string(), 0));
-        bool ok = audio::backend().silent() && channel;
-        if (channel) {
+        const bool ok = [] {
+          audiotest::TempDir dir;
+          audiotest::writeWav(dir.path() / "a.wav", Tone{});
+          auto channel = audio::cueSound(audio::loadSound((dir.path() / "a.wav").string(), 0));
+          if (!audio::backend().silent() || !channel) return false;
           channel->resume();
-          ok = ok && channel->playing();
-        }
+          return channel->playing();
+        }();
         audio::shutdown();
         std::exit(ok && std::count(out.begin(), out.end(), '\n') == 1 ? 0 : 1);
       },

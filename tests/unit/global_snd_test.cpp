@@ -438,7 +438,7 @@ TEST_F(GlobalSndTest, BackgroundNumbersPickALevelTrackAtRandom) {
 
 // The shipped list and sounds, as the game reads them at start-up: nothing reported, every
 // effect loaded, every track loadable, and every level background has its music.
-TEST(ShippedSounds, EverySoundOfTheDataRootLoads) {
+TEST(GlobalSndContent, EverySoundOfTheDataRootLoads) {
   const auto oldDir = std::filesystem::current_path();
   std::filesystem::current_path(NONARIA_DATA_ROOT);
   audiotest::TempDir dir;
