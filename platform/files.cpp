@@ -222,7 +222,7 @@ bool writeAtomic(const std::string& path, const std::vector<unsigned char>& byte
     return false;
   }
   syncFolder(folder);
-  trace::event("saved", {{"path", path}});
+  trace::fileSaved(path);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "platform/trace.h"
 #include "resources/rcm_file.h"
 #include "resources/split_text.h"
 #include "tests/unit/file_size_limit.h"
@@ -388,6 +389,23 @@ TEST_F(RCMFileTest, FailedSaveKeepsTheOldFileAndSaysSo) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(loadRCMFile(path)->getString("profile::name", 0), "old");
   EXPECT_EQ(tmp.names(""), Strings{"profile.dat"});
+}
+
+TEST_F(RCMFileTest, SavesAndDataProblemsAppearInTheTrace) {
+  ASSERT_TRUE(trace::open(tmp.path("trace.jsonl")));
+  auto file = newRCMFile();
+  file->setFloat("settings::fullScreen", 1, 0);
+  ASSERT_TRUE(file->save(tmp.path("settings.dat")));
+  testing::internal::CaptureStdout();
+  loadRCMFile(tmp.path("absent.dat"));
+  testing::internal::GetCapturedStdout();
+  trace::close();
+  std::string lines = tmp.read("trace.jsonl");
+  EXPECT_NE(lines.find(R"("event":"saved")"), std::string::npos) << lines;
+  EXPECT_NE(lines.find(tmp.path("settings.dat")), std::string::npos) << lines;
+  EXPECT_NE(lines.find(R"("event":"message")"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("Napotkano problem : Nie znaleziono pliku : " + tmp.path("absent.dat")), std::string::npos)
+      << lines;
 }
 
 }  // namespace
