@@ -62,7 +62,7 @@ void TGlobalSnd::_setupMusic() {
     music->url = dataPrefix + entry.file;
     music->loop = entry.loop;
     music->numer = ++numer;
-    if (files::kind(music->url) != files::Kind::FILE) sys::messageBox("NO FILE: " + music->url);
+    if (files::kind(music->url) != files::Kind::FILE) sys::notify("NO FILE: " + music->url);
     musics.push_back(music);
   }
 }
@@ -83,7 +83,7 @@ void TGlobalSnd::_setupExctMusic(int n) {
   auto& music = musics[std::size_t(n - 1)];
   music->snd = audioBackend().load(music->url, music->loop);
   if (!music->snd)
-    sys::messageBox("NIE UDALO SIE ZALADOWAC: " + music->url + " FILETYPE : " +
+    sys::notify("NIE UDALO SIE ZALADOWAC: " + music->url + " FILETYPE : " +
                     std::to_string(int(files::kind(music->url))));
 }
 

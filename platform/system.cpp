@@ -77,6 +77,12 @@ void messageBox(const std::string& text) {
   }
 }
 
+void notify(const std::string& text) {
+  trace::event("message", {{"text", text}});
+  std::printf("%s: %s\n", gAppTitle.c_str(), text.c_str());
+  std::fflush(stdout);
+}
+
 bool openUrl(const std::string& url) {
   // Only web links: the text comes from a data file the player can edit, and xdg-open would
   // happily start any program registered for another scheme.

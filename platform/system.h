@@ -20,6 +20,8 @@ float rndf(float a, float b);     // [a, b)
 // A message box with the application title. Never blocks when a script runs or no
 // display exists: the text goes to standard error and the trace instead.
 void messageBox(const std::string& text);
+// A non-serious notice: standard output and the trace, never a dialog that waits for the player.
+void notify(const std::string& text);
 void setAppTitle(const std::string& title);
 const std::string& appTitle();
 void setNonBlockingMessages(bool on);

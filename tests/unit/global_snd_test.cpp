@@ -181,12 +181,16 @@ TEST_F(GlobalSndTest, PreloadingATrackReportsWhatCouldNotBeLoaded) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
     const auto before = traced("message").size();
+    testing::internal::CaptureStdout();
     snd._setupExctMusic(c.n);
+    const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(bool(snd.musics[std::size_t(c.n - 1)]->snd), c.loads);
     const auto messages = traced("message");
     if (c.message) {
       ASSERT_EQ(messages.size(), before + 1);
       EXPECT_EQ(messages.back(), c.message);
+      // A notice on standard output, not a dialog the player has to close.
+      EXPECT_NE(printed.find(c.message), std::string::npos);
     } else {
       EXPECT_EQ(messages.size(), before);
     }
