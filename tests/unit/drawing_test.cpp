@@ -8,26 +8,14 @@
 #include "platform/flip_timer.h"
 #include "platform/gfx.h"
 #include "temp_folder.h"
+#include "tests/unit/offscreen_canvas.h"
 
 namespace {
 
 // Draws into a real 1024 x 768 window (offscreen under the tests) and reads the pixels back.
 class Drawing : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(gfx::init());
-    ASSERT_TRUE(gfx::openMode(1024, 768, false));
-    gfx::setVirtualResolution(1024, 768);
-    gfx::setViewport(0, 0, 1024, 768);
-    gfx::setOrigin(0, 0);
-    gfx::setClearColor(0, 0, 0);
-    gfx::cls();
-    gfx::setColor(255, 255, 255);
-    gfx::setAlpha(1);
-    gfx::setBlend(gfx::BLEND_ALPHA);
-    gfx::setRotation(0);
-    gfx::setScale(1, 1);
-  }
+  void SetUp() override { drawtest::openCanvas(); }
 
   std::uint32_t pixel(int x, int y) {
     int width = 0, height = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gui/gui.h"
+#include "tests/unit/gui_parse.h"
 #include "tests/unit/gui_test_image.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
@@ -11,15 +12,6 @@
 #include "resources/mouse.h"
 
 namespace {
-
-std::shared_ptr<TGui> parse(const std::string& script) {
-  auto gui = std::make_shared<TGui>();
-  testing::internal::CaptureStdout();
-  gui->parseTokens(script);
-  gui->readObjects();
-  testing::internal::GetCapturedStdout();
-  return gui;
-}
 
 // An object of a given size, made the way the parser makes them, then placed.
 TGuiObjectPtr sizedObject(float w, float h, const std::string& extraEntries = "") {

@@ -1,18 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "gui/gui.h"
+#include "tests/unit/gui_parse.h"
 #include "tests/unit/gui_test_image.h"
 
 namespace {
-
-std::shared_ptr<TGui> parse(const std::string& script) {
-  auto gui = std::make_shared<TGui>();
-  testing::internal::CaptureStdout();
-  gui->parseTokens(script);
-  gui->readObjects();
-  testing::internal::GetCapturedStdout();
-  return gui;
-}
 
 TEST(GuiValueReaders, Numbers) {
   TGui gui;

@@ -4,6 +4,7 @@
 #include "puzzle/level.h"
 #include "puzzle/puzzle_hooks.h"
 #include "puzzle/tile.h"
+#include "tests/unit/puzzle_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,7 @@ std::shared_ptr<THint> slot(int t, float load) {
 // A Fill grid from rows of colour ids ('0' = empty), with the colour table 1..5.
 class FillRulesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    colorList.clear();
-    for (int id = 1; id <= 5; ++id) {
-      auto colour = std::make_shared<TColor>();
-      colour->id = id;
-      colorList.push_back(colour);
-    }
-  }
+  void SetUp() override { puzzletest::installColourTable(5); }
   void TearDown() override { colorList.clear(); }
   void build(const std::vector<std::string>& solution) {
     level.tryb = 0;

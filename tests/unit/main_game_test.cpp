@@ -3,6 +3,7 @@
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
 #include "puzzle/tile.h"
+#include "tests/unit/puzzle_fixture.h"
 #include "platform/system.h"
 
 #include <gtest/gtest.h>
@@ -80,14 +81,7 @@ TEST_F(PicrossScreenTest, MistakesAboveTheLimitLose) {
 // A Fill grid from rows of solution colour ids ('0' = empty), with the colour table 1..5.
 class FillScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    colorList.clear();
-    for (int id = 1; id <= 5; ++id) {
-      auto colour = std::make_shared<TColor>();
-      colour->id = id;
-      colorList.push_back(colour);
-    }
-  }
+  void SetUp() override { puzzletest::installColourTable(5); }
   void TearDown() override { colorList.clear(); }
   void build(const std::vector<std::string>& solution) {
     level = std::make_shared<TLevel>();

@@ -3,6 +3,7 @@
 // display, a picture-tile table, and level files in a scratch folder.
 
 #include "platform/gfx.h"
+#include "puzzle/color.h"
 #include "puzzle/tile_data.h"
 #include "resources/img.h"
 #include "temp_folder.h"
@@ -12,6 +13,16 @@
 #include <string>
 
 namespace puzzletest {
+
+// The colour table with ids 1..count and nothing else.
+inline void installColourTable(int count) {
+  colorList.clear();
+  for (int id = 1; id <= count; ++id) {
+    auto colour = std::make_shared<TColor>();
+    colour->id = id;
+    colorList.push_back(colour);
+  }
+}
 
 class SizedImage : public gfx::Image {
  public:

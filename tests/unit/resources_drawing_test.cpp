@@ -10,6 +10,7 @@
 #include "resources/img.h"
 #include "resources/wrapped_text.h"
 #include "tests/unit/temp_folder.h"
+#include "tests/unit/offscreen_canvas.h"
 
 namespace {
 
@@ -17,20 +18,7 @@ constexpr std::uint32_t BLACK = 0xFF000000u;
 
 class ResourcesDrawing : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(gfx::init());
-    ASSERT_TRUE(gfx::openMode(1024, 768, false));
-    gfx::setVirtualResolution(1024, 768);
-    gfx::setViewport(0, 0, 1024, 768);
-    gfx::setOrigin(0, 0);
-    gfx::setClearColor(0, 0, 0);
-    gfx::cls();
-    gfx::setColor(255, 255, 255);
-    gfx::setAlpha(1);
-    gfx::setBlend(gfx::BLEND_ALPHA);
-    gfx::setRotation(0);
-    gfx::setScale(1, 1);
-  }
+  void SetUp() override { drawtest::openCanvas(); }
 
   void readBack() { picture_ = gfx::readLogicalPicture(width_, height_); }
   std::uint32_t at(int x, int y) const { return picture_.at(static_cast<std::size_t>(y) * width_ + x) | BLACK; }
