@@ -141,4 +141,15 @@ void dropShadow(cairo_t* cr, const std::function<void()>& makePath, double alpha
   cairo_restore(cr);
 }
 
+void fourPointStarPath(cairo_t* cr, double cx, double cy, double inner, double outer, double spread) {
+  for (int i = 0; i < 4; ++i) {
+    const double a = i * M_PI / 2;
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + std::cos(a - spread) * inner, cy + std::sin(a - spread) * inner);
+    cairo_line_to(cr, cx + std::cos(a) * outer, cy + std::sin(a) * outer);
+    cairo_line_to(cr, cx + std::cos(a + spread) * inner, cy + std::sin(a + spread) * inner);
+    cairo_close_path(cr);
+  }
+}
+
 }  // namespace art

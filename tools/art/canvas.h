@@ -42,6 +42,9 @@ void setVerticalGradient(cairo_t* cr, double y0, double y1, const Rgb& top, cons
 // Radial glow centred at (x, y): `c` at full `alpha` in the centre fading to transparent at `radius`.
 void setRadialGlow(cairo_t* cr, double x, double y, double radius, const Rgb& c, double alpha,
                    double innerFraction = 0.0);
+// A four-pointed star path around (cx, cy): points at `outer`, waists at `inner`, each waist
+// `spread` radians to the side of its point.
+void fourPointStarPath(cairo_t* cr, double cx, double cy, double inner, double outer, double spread);
 
 // A soft glossy highlight across the upper part of the current path's box (x, y, w, h):
 // the light comes from the top left.

@@ -88,14 +88,7 @@ void drawHintPickup(Canvas& c) {
   const double d = c.width(), m = d / 2;
   setRadialGlow(cr, m, m, m, rgb8(90, 255, 140), 0.8, 0.1);
   cairo_paint(cr);
-  for (int i = 0; i < 4; ++i) {
-    const double a = i * M_PI / 2;
-    cairo_move_to(cr, m, m);
-    cairo_line_to(cr, m + std::cos(a - 0.18) * d * 0.16, m + std::sin(a - 0.18) * d * 0.16);
-    cairo_line_to(cr, m + std::cos(a) * d * 0.48, m + std::sin(a) * d * 0.48);
-    cairo_line_to(cr, m + std::cos(a + 0.18) * d * 0.16, m + std::sin(a + 0.18) * d * 0.16);
-    cairo_close_path(cr);
-  }
+  fourPointStarPath(cr, m, m, d * 0.16, d * 0.48, 0.18);
   setColour(cr, rgb8(220, 255, 230), 0.95);
   cairo_fill(cr);
   setRadialGlow(cr, m, m, d * 0.2, {1, 1, 1}, 1, 0.3);

@@ -24,14 +24,7 @@ void sparkle(Canvas& c) {
   const double m = c.width() / 2.0;
   setRadialGlow(cr, m, m, m * 0.6, {1, 1, 1}, 0.6);
   cairo_paint(cr);
-  for (int i = 0; i < 4; ++i) {
-    const double a = i * M_PI / 2;
-    cairo_move_to(cr, m, m);
-    cairo_line_to(cr, m + std::cos(a - 0.3) * m * 0.22, m + std::sin(a - 0.3) * m * 0.22);
-    cairo_line_to(cr, m + std::cos(a) * m * 0.98, m + std::sin(a) * m * 0.98);
-    cairo_line_to(cr, m + std::cos(a + 0.3) * m * 0.22, m + std::sin(a + 0.3) * m * 0.22);
-    cairo_close_path(cr);
-  }
+  fourPointStarPath(cr, m, m, m * 0.22, m * 0.98, 0.3);
   setColour(cr, {1, 1, 1});
   cairo_fill(cr);
 }
