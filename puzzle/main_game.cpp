@@ -14,6 +14,7 @@
 #include "platform/system.h"
 #include "platform/trace.h"
 #include "puzzle/atile.h"
+#include "puzzle/color.h"
 #include "puzzle/level.h"
 #include "puzzle/numbers.h"
 #include "puzzle/play_profile.h"
@@ -46,6 +47,7 @@ bool TMainGame::picross() const { return level && level->tryb == 1; }
 void TMainGame::setup() {
   id = "MAIN-GAME";
   loadTileResources();
+  loadColors();
   _setupGUI();
   _setupFrame();
   _setupGameGFX();
@@ -154,7 +156,10 @@ void TMainGame::_prepareSelf() {
   dAlpha = 1;
   wynik = "";
   lastPickedHint = nullptr;
-  // Fill's first real colour is picked here once the palette exists.
+  if (!picross()) {
+    pickedColor = nullptr;  // a colour of the previous level is not in this palette
+    pickColor(2);
+  }
   lastColor = xColor = pickedColor;
   playProfile.SetActScreen("MAIN-GAME");
   lastShowTile = nullptr;
@@ -384,8 +389,11 @@ void TMainGame::WIN_CHEAT() {
   if (picross()) {
     for (auto& row : level->atiles)
       for (auto& t : row) t->odkryte = 1;
+  } else {
+    for (auto& row : level->tile)
+      for (auto& t : row)
+        if (t->color) t->putColor = t->color;
   }
-  // Fill painting is added with the Fill tiles' paint operations.
   WIN();
 }
 

@@ -6,6 +6,7 @@
 #include "effects/particle.h"
 #include "gui/gui.h"
 #include "puzzle/atile.h"
+#include "puzzle/color.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
@@ -156,9 +157,22 @@ void TMainGame::_drawMyFrame(int x, int y, float w, float h) {
   gfx::setScale(keepX, keepY);
 }
 
-// Fill tiles draw themselves once they have their drawing; the grid's frame and the wrong
-// tiles' pulse are kept here.
-void TMainGame::_drawNormalLevel() {}
+void TMainGame::_drawNormalLevel() {
+  resetDrawing(1);
+  gfx::setScale(level->scale, level->scale);
+  if (pickedColor) {
+    // With the cross in hand the grid is shown against the colour the cross works on.
+    const TColor* working = pickedColor->id <= 1 ? lastColor.get() : pickedColor.get();
+    for (auto& row : level->tile)
+      for (auto& t : row) {
+        t->Draw(working);
+        t->DrawX(working);
+      }
+  }
+  gfx::setScale(1, 1);
+  gfx::setAlpha(0.4f);
+  gfx::setColor(255, 0, 0);
+}
 
 void TMainGame::_drawBadTiles() {
   if (badTiles.empty()) {
@@ -167,6 +181,7 @@ void TMainGame::_drawBadTiles() {
   }
   if (batAlpha == dBatAlpha) dBatAlpha = dBatAlpha == 0 ? 1.0f : 0.0f;
   batAlpha = stepToward(batAlpha, dBatAlpha, 0.05f * delta);
+  for (auto& t : badTiles) t->drawLightUp(batAlpha);
 }
 
 void TMainGame::_drawFrame() {
@@ -218,6 +233,7 @@ void TMainGame::_drawPanel() {
     _drawTools();
   } else {
     drawAt(colorImg, 860, 200);
+    _drawColors();
   }
   _drawHints();
   if (!picross()) _drawPomBut();
