@@ -190,6 +190,7 @@ class TMainGame : public TEkran {
 
 extern TMainGame* mainGame;
 
-// Installs the calls from the level and its tiles that reach this screen (mistakes, hint
-// charges); until the flying effects exist they take effect at once.
+// Installs the calls from the level, its tiles and the flying effects that reach this screen:
+// sounds, music numbers, the cheat view, mouse flushes, and the mistakes and hint charges
+// that rocks and pick-ups deliver when they arrive.
 void installMainGameHooks();

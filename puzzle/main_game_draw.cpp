@@ -1,5 +1,9 @@
 // What the game screen draws each frame, and where.
 #include "core/globals.h"
+#include "effects/flying_add_hint.h"
+#include "effects/flying_rock.h"
+#include "effects/flying_tile.h"
+#include "effects/particle.h"
 #include "gui/gui.h"
 #include "puzzle/atile.h"
 #include "puzzle/color.h"
@@ -33,8 +37,12 @@ void TMainGame::draw() {
   _drawBack();
   _drawLevel();
   if (!picross()) _drawFrame();
+  drawFlyingTiles();
   _drawPanel();
   if (picross()) _drawMistakes();
+  drawFlyingRocks();
+  drawFlyingAddHints();
+  updateAndDrawParticles();
   resetDrawing(1);
   _drawFade();
 }
