@@ -10,6 +10,8 @@
 #include "platform/system.h"
 #include "platform/trace.h"
 #include "puzzle/atile.h"
+#include "puzzle/flying_hint.h"
+#include "puzzle/hint.h"
 #include "puzzle/level.h"
 #include "puzzle/numbers.h"
 #include "puzzle/play_profile.h"
@@ -92,8 +94,8 @@ void TMainGame::_setupGameGFX() {
     if (img) midHandleImg(*img);
   checkedImg = gameImg("checked.png");
   if (checkedImg) setImgHandle(*checkedImg, 0, 2);
-  hintSlotImg = {gameImg("hint_0.png"), gameImg("hint_1.png")};
-  for (auto& img : hintSlotImg)
+  THint::images = {gameImg("hint_0.png"), gameImg("hint_1.png")};
+  for (auto& img : THint::images)
     if (img) midHandleImg(*img);
 
   const std::string font = dataPrefix + "gfx/fonts/font.ttf", font2 = dataPrefix + "gfx/fonts/font2.ttf";
@@ -150,6 +152,8 @@ void TMainGame::_prepareSelf() {
   dAlpha = 1;
   wynik = "";
   lastPickedHint = nullptr;
+  // Flying hints of a level left early would land on tiles that are gone.
+  flyingHints.clear();
   // Fill's first real colour is picked here once the palette exists.
   lastColor = xColor = pickedColor;
   playProfile.SetActScreen("MAIN-GAME");
@@ -222,6 +226,7 @@ void TMainGame::update() {
   updateCommon();
   _updateState();
   _updateAlpha();
+  updateFlyingHints();
   _updateGui();
   _updateFrame();
   if (!picross()) _updatePomButton();

@@ -38,10 +38,8 @@ void TMainGame::_updateTilesOver() {
   lastMouseRightHolded = mouse.rightHolded;
 }
 
-// The palette (hover and picking) and Fill hints are added with the Fill palette and hints.
+// The palette (hover and picking) is added with the Fill palette.
 void TMainGame::_updateColorsOver() {}
-void TMainGame::_updateHintsOver() {}
-void TMainGame::_updateGameTryb() {}
 
 void TMainGame::_updatePomButton() {
   if (dButA == 0) badTiles.clear();
