@@ -12,6 +12,10 @@
 #include "core/letterbox.h"
 #include "core/screens.h"
 #include "core/title_screen.h"
+#include "effects/effect_hooks.h"
+#include "effects/flying_add_hint.h"
+#include "effects/flying_rock.h"
+#include "effects/particle.h"
 #include "platform/audio.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
@@ -21,6 +25,7 @@
 #include "platform/trace.h"
 #include "puzzle/main_game.h"
 #include "puzzle/play_level_file.h"
+#include "resources/mouse.h"
 
 RunSettings runSettings;
 
@@ -69,6 +74,7 @@ bool startUp() {
   mainGame = new TMainGame();
   screens::registerScreen("mainGame", mainGame);
   installMainGameHooks();
+  installEffectHooks();
   return true;
 }
 
@@ -83,8 +89,12 @@ int runGame() {
   }
   setWindowIcon();
   titleScreen->setup();
-  globalSnd->setup();
   mainGame->setup();
+  loadHintImage();
+  loadCursorImage();
+  loadRockImages();
+  loadParticles();
+  globalSnd->setup();
   if (!runSettings.levelFile.empty()) {
     const bool played = !playLevelFile(runSettings.levelFile).empty();
     trace::event("quit", {{"reason", std::string("menu")}});

@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "effects/effect_list.h"
+#include "gui/values.h"
 #include "platform/gfx.h"
 
-// A particle's colour: red, green and blue from 0 to 255.
-struct TParticleRGB {
-  float r = 0, g = 0, b = 0;
-};
+// A particle's colour: red, green and blue from 0 to 255, the GUI's colour record.
+using TParticleRGB = TRGB;
 
 class TParticle;
 using TParticlePtr = std::shared_ptr<TParticle>;

@@ -6,6 +6,7 @@
 #include "puzzle/tile.h"
 #include "puzzle/tile_data.h"
 #include "puzzle/truncate.h"
+#include "platform/trace.h"
 #include "resources/rcm_file.h"
 #include "resources/split_text.h"
 
@@ -172,6 +173,10 @@ std::shared_ptr<TLevel> LoadLevel(const std::string& path) {
   std::printf("Loading level: %s\n", path.c_str());
   auto level = std::make_shared<TLevel>();
   level->_Load(path);
+  trace::event("level", {{"path", path},
+                         {"tryb", static_cast<long long>(level->tryb)},
+                         {"rows", static_cast<long long>(level->rows)},
+                         {"cols", static_cast<long long>(level->cols)}});
   return level;
 }
 

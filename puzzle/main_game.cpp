@@ -5,11 +5,16 @@
 #include "core/globals.h"
 #include "core/input_script.h"
 #include "core/screens.h"
+#include "effects/effect_target.h"
+#include "effects/flying_add_hint.h"
+#include "effects/flying_rock.h"
+#include "effects/flying_tile.h"
 #include "gui/gui.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/trace.h"
 #include "puzzle/atile.h"
+#include "puzzle/color.h"
 #include "puzzle/flying_hint.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
@@ -44,6 +49,7 @@ bool TMainGame::picross() const { return level && level->tryb == 1; }
 void TMainGame::setup() {
   id = "MAIN-GAME";
   loadTileResources();
+  loadColors();
   _setupGUI();
   _setupFrame();
   _setupGameGFX();
@@ -154,7 +160,10 @@ void TMainGame::_prepareSelf() {
   lastPickedHint = nullptr;
   // Flying hints of a level left early would land on tiles that are gone.
   flyingHints.clear();
-  // Fill's first real colour is picked here once the palette exists.
+  if (!picross()) {
+    pickedColor = nullptr;  // a colour of the previous level is not in this palette
+    pickColor(2);
+  }
   lastColor = xColor = pickedColor;
   playProfile.SetActScreen("MAIN-GAME");
   lastShowTile = nullptr;
@@ -205,6 +214,11 @@ std::string TMainGame::mainloop() {
     if ((fade == 1 && dFade == 1) || _exit) break;
   }
   script::setTileLocator(nullptr);
+  // Mistakes and pick-ups still in flight belong to the level that has just ended.
+  if (wynik == "NEXT-LEVEL" || wynik == "RESTART-LEVEL") {
+    flyingRocks.clear();
+    flyingAddHints.clear();
+  }
   return wynik;
 }
 
@@ -226,7 +240,10 @@ void TMainGame::update() {
   updateCommon();
   _updateState();
   _updateAlpha();
+  updateFlyingTiles();
+  updateFlyingRocks();
   updateFlyingHints();
+  updateFlyingAddHints();
   _updateGui();
   _updateFrame();
   if (!picross()) _updatePomButton();
@@ -248,7 +265,8 @@ void TMainGame::_updateState() {
 }
 
 void TMainGame::_update_BEGIN() {
-  // The entrance animation's tiles fly with the effects; none are in flight without them.
+  // Play starts once the entrance animation's tiles have landed.
+  if (!flyingTiles.empty()) return;
   state = NORMAL;
   dFrameA = 1;
 }
@@ -376,8 +394,11 @@ void TMainGame::WIN_CHEAT() {
   if (picross()) {
     for (auto& row : level->atiles)
       for (auto& t : row) t->odkryte = 1;
+  } else {
+    for (auto& row : level->tile)
+      for (auto& t : row)
+        if (t->color) t->putColor = t->color;
   }
-  // Fill painting is added with the Fill tiles' paint operations.
   WIN();
 }
 
@@ -391,9 +412,17 @@ void TMainGame::LOSE() {
   state = LOSE_STATE;
   winTime = sys::millisecs() + 3000;
   trace::event("lose");
-  // The tiles fall away as flying tiles once the effects exist; until then they fade out.
+  // The tiles fall off the screen one after another, shrinking and turning.
+  flyingTiles.clear();
+  int delayMs = 5;
   for (auto& row : level->atiles)
-    for (auto& t : row) t->dDrawAlpha = 0;
+    for (auto& t : row) {
+      const float x = static_cast<float>(t->x), y = static_cast<float>(t->y);
+      const float bendY = sys::rnd(0, 1) == 0 ? y : y + 768;
+      const float endRot = static_cast<float>(sys::rnd(1, 720));
+      flyATile(t, x, y, x, y + 768, x, bendY, 1, 0, 1, 0, 0, endRot, 1500 + sys::rnd(0, 500), delayMs);
+      delayMs += 10;
+    }
   level->dEmptyA = 0;
 }
 
@@ -401,8 +430,6 @@ void TMainGame::_update_LOSE() {
   overTiles.clear();
   overTile = nullptr;
   aOverTile = nullptr;
-  for (auto& row : level->atiles)
-    for (auto& t : row) t->drawAlpha = stepToward(t->drawAlpha, t->dDrawAlpha, 0.05f * delta);
   level->updateAlpha();
   if (sys::millisecs() > winTime) {
     // The lose screen asks here once it exists; until then a lost level is played again.
@@ -483,11 +510,14 @@ void TMainGame::CONTROL_KEYBOARD() {
 // ---------------------------------------------------------------- hooks
 
 void installMainGameHooks() {
-  puzzleHooks.launchRock = [](TATile&) {
+  effectTarget.addMistake = [] {
     if (mainGame) mainGame->AddMistake();
   };
-  puzzleHooks.launchHintPickup = [](TATile&) {
+  effectTarget.addHintPower = [] {
     if (mainGame) mainGame->AddHintPower();
+  };
+  effectTarget.unloadedHint = []() -> std::shared_ptr<THint> {
+    return mainGame && mainGame->level ? mainGame->level->getUnloadedHint() : nullptr;
   };
   puzzleHooks.playSound = [](const std::string& id) {
     if (globalSnd) globalSnd->playMySound(id);

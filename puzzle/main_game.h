@@ -151,16 +151,24 @@ class TMainGame : public TEkran {
   void _updateLoseArizona();
   void _updateTools();
 
+  // The palette (main_game_palette.cpp).
+  void pickColor(int n);
+  void pickColor2(const std::shared_ptr<TColor>& colour);
+  // Centre of palette entry k (from 0): three a row from (colSX, colSY).
+  void paletteCentre(int k, float& x, float& y) const;
+  void _updateColorsOver();
+  void _drawColors();
+
   // Fill input (main_game_fill.cpp).
   void _updateTilesOver();
-  void _updateColorsOver();
-  void _updateGameTryb();
+  void _updateFillPainting();
   void _updatePomButton();
   void _prepareBeginNormal();
   void _prepareLevelNumbers();
 
   // Hints (main_game_hints.cpp).
   void _updateHintsOver();
+  void _updateGameTryb();  // Fill: the hint being aimed
   void _updatePicmaHint();
   void _updateHintParticles();
 
@@ -184,6 +192,7 @@ class TMainGame : public TEkran {
 
 extern TMainGame* mainGame;
 
-// Installs the calls from the level and its tiles that reach this screen (mistakes, hint
-// charges); until the flying effects exist they take effect at once.
+// Installs the calls from the level, its tiles and the flying effects that reach this screen:
+// sounds, music numbers, the cheat view, mouse flushes, and the mistakes and hint charges
+// that rocks and pick-ups deliver when they arrive.
 void installMainGameHooks();

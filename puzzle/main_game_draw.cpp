@@ -1,7 +1,12 @@
 // What the game screen draws each frame, and where.
 #include "core/globals.h"
+#include "effects/flying_add_hint.h"
+#include "effects/flying_rock.h"
+#include "effects/flying_tile.h"
+#include "effects/particle.h"
 #include "gui/gui.h"
 #include "puzzle/atile.h"
+#include "puzzle/color.h"
 #include "puzzle/flying_hint.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
@@ -33,9 +38,13 @@ void TMainGame::draw() {
   _drawBack();
   _drawLevel();
   if (!picross()) _drawFrame();
+  drawFlyingTiles();
   _drawPanel();
   if (picross()) _drawMistakes();
   drawFlyingHints();
+  drawFlyingRocks();
+  drawFlyingAddHints();
+  updateAndDrawParticles();
   resetDrawing(1);
   _drawFade();
 }
@@ -150,9 +159,22 @@ void TMainGame::_drawMyFrame(int x, int y, float w, float h) {
   gfx::setScale(keepX, keepY);
 }
 
-// Fill tiles draw themselves once they have their drawing; the grid's frame and the wrong
-// tiles' pulse are kept here.
-void TMainGame::_drawNormalLevel() {}
+void TMainGame::_drawNormalLevel() {
+  resetDrawing(1);
+  gfx::setScale(level->scale, level->scale);
+  if (pickedColor) {
+    // With the cross in hand the grid is shown against the colour the cross works on.
+    const TColor* working = pickedColor->id <= 1 ? lastColor.get() : pickedColor.get();
+    for (auto& row : level->tile)
+      for (auto& t : row) {
+        t->Draw(working);
+        t->DrawX(working);
+      }
+  }
+  gfx::setScale(1, 1);
+  gfx::setAlpha(0.4f);
+  gfx::setColor(255, 0, 0);
+}
 
 void TMainGame::_drawBadTiles() {
   if (badTiles.empty()) {
@@ -161,6 +183,7 @@ void TMainGame::_drawBadTiles() {
   }
   if (batAlpha == dBatAlpha) dBatAlpha = dBatAlpha == 0 ? 1.0f : 0.0f;
   batAlpha = stepToward(batAlpha, dBatAlpha, 0.05f * delta);
+  for (auto& t : badTiles) t->drawLightUp(batAlpha);
 }
 
 void TMainGame::_drawFrame() {
@@ -212,6 +235,7 @@ void TMainGame::_drawPanel() {
     _drawTools();
   } else {
     drawAt(colorImg, 860, 200);
+    _drawColors();
   }
   _drawHints();
   if (!picross()) _drawPomBut();

@@ -53,7 +53,15 @@ void TMainGame::_updatePicmaHint() {
   picmaActionType = 0;
 }
 
-void TMainGame::_updateHintParticles() {}
+// The 3 x 3 block the aimed hint would reveal sparkles.
+void TMainGame::_updateHintParticles() {
+  if (!overTile || !level) return;
+  for (int r = overTile->r - 1; r <= overTile->r + 1; ++r)
+    for (int c = overTile->c - 1; c <= overTile->c + 1; ++c)
+      if (r >= 0 && c >= 0 && r < static_cast<int>(level->tile.size()) &&
+          c < static_cast<int>(level->tile[r].size()))
+        level->tile[r][c]->_updateHintParticles();
+}
 
 void TMainGame::_drawHints() {
   if (!level) return;

@@ -2,7 +2,6 @@
 
 #include "platform/files.h"
 #include "platform/system.h"
-#include "platform/trace.h"
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
 
@@ -14,10 +13,6 @@ std::string playLevelFile(const std::string& path) {
     return "";
   }
   std::shared_ptr<TLevel> level = LoadLevel(path);
-  trace::event("level", {{"path", path},
-                         {"tryb", static_cast<long long>(level->tryb)},
-                         {"rows", static_cast<long long>(level->rows)},
-                         {"cols", static_cast<long long>(level->cols)}});
   mainGame->setLevel(level);
   return mainGame->mainloop();
 }

@@ -7,6 +7,7 @@
 struct TPlayProfile {
   int tryb = 1;  // follows the level being played
   int tool = 0;  // Picross tool: 0 hand, 1 hook
+  std::string gameType = "NORMAL";  // Fill tiles take paint only under "NORMAL"
   std::string actScreen;
   void SetActScreen(const std::string& name) { actScreen = name; }
 };

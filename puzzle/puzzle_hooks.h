@@ -19,6 +19,8 @@ struct TPuzzleHooks {
   // A mistake sends a rock from the tile's centre to the mistakes counter.
   std::function<void(TATile& tile)> launchRock;
   std::function<void(float x, float y)> spawnHintSparkle;
+  // The "show" help: a sparkle from (x1, y1) out to (x2, y2) in the colour (r, g, b).
+  std::function<void(float x1, float y1, float x2, float y2, int r, int g, int b)> spawnShowSparkle;
   // Whether a tile's flying copy has started moving (then the copy is drawn instead).
   std::function<bool(const TFlyingTile& flying)> flyingTileStarted;
   // Hint pick-ups already travelling to a slot.

@@ -1,49 +1,107 @@
+// The Fill tile's paint and cross rules, the hint's reveal and the tile's frame.
 #include "puzzle/tile.h"
 
+#include "core/ekran.h"
+#include "core/globals.h"
+#include "platform/system.h"
 #include "puzzle/color.h"
 #include "puzzle/level.h"
+#include "puzzle/main_game.h"
+#include "puzzle/play_profile.h"
 #include "puzzle/puzzle_hooks.h"
-#include "puzzle/truncate.h"
-#include "resources/rcm_file.h"
-#include "resources/split_text.h"
+#include "puzzle/tile_data.h"
+#include "resources/mouse.h"
 
 #include <algorithm>
 
 float TTile::baseAlpha = 1;
 float TTile::dBaseAlpha = 1;
 
-std::vector<std::shared_ptr<TColor>> TTile::createXList(const std::vector<std::string>& ids) const {
-  std::vector<std::shared_ptr<TColor>> list;
-  for (const auto& id : ids) {
-    const int n = truncToInt(rcmNumber(id));
-    if (n == 0) continue;
-    if (auto colour = getColor(n)) list.push_back(colour);
+namespace {
+
+std::shared_ptr<TColor> handLastColor() { return mainGame ? mainGame->lastColor : nullptr; }
+
+void playGood() {
+  if (puzzleHooks.playSound) puzzleHooks.playSound("good");
+}
+
+bool normalGameType() { return playProfile.gameType == "NORMAL"; }
+
+}  // namespace
+
+void TTile::recount() {
+  if (_level) _level->COUNT_UserPutColorNumber();
+}
+
+bool TTile::crossedOut(const TColor* colour) const {
+  return std::any_of(xList.begin(), xList.end(), [colour](const auto& x) { return x.get() == colour; });
+}
+
+void TTile::removeCross(const TColor* colour) {
+  const auto at = std::find_if(xList.begin(), xList.end(), [colour](const auto& x) { return x.get() == colour; });
+  if (at != xList.end()) xList.erase(at);
+}
+
+void TTile::toggleCross(const std::shared_ptr<TColor>& colour) {
+  if (!colour) return;
+  if (crossedOut(colour.get())) removeCross(colour.get());
+  else xList.push_back(colour);
+}
+
+void TTile::putColorByUser(const std::shared_ptr<TColor>& colour) {
+  if (!holded && normalGameType()) putColorByUser_NORMAL(colour);
+}
+
+void TTile::putColorByUser2(const std::shared_ptr<TColor>& colour, int action) {
+  if (!holded && normalGameType()) putColorByUser_NORMAL2(colour, action);
+}
+
+void TTile::putColorByUser_NORMAL(const std::shared_ptr<TColor>& colour) {
+  if (!colour) return;
+  if (colour->isCross()) {
+    putColor.reset();
+    toggleCross(handLastColor());
+    return;
   }
-  return list;
+  if (putColor) {
+    if (putColor == colour) putColor.reset();
+    else putColor = colour;
+  } else {
+    removeCross(colour.get());
+    putColor = colour;
+  }
+  recount();
 }
 
-std::string TTile::getMyXListString() const {
-  std::string s;
-  for (size_t i = 0; i < xList.size(); ++i) s += (i ? " " : "") + xList[i]->getMyString();
-  return s;
+void TTile::putColorByUser_NORMAL2(const std::shared_ptr<TColor>& colour, int action) {
+  playGood();
+  if (!colour) return;
+  if (colour->isCross()) {
+    const auto last = handLastColor();
+    if (putColor && putColor == last) putColor.reset();
+    if (action == 0) removeCross(last.get());
+    else if (last && !crossedOut(last.get())) xList.push_back(last);
+    return;
+  }
+  if (putColor) {
+    if (putColor != colour) return;
+    if (action == 0) putColor.reset();
+    recount();
+    return;
+  }
+  if (action == 1) {
+    removeCross(colour.get());
+    putColor = colour;
+  }
+  recount();
 }
 
-void TTile::putDataFromString(const std::string& s1, const std::string& s2, const std::string& s3,
-                              const std::string& s4, const std::string& s5) {
-  const auto numbers = splitText(s1, " ", "", "");
-  if (numbers.size() > 0) count = truncToInt(rcmNumber(numbers[0]));
-  if (numbers.size() > 1) showCount = truncToInt(rcmNumber(numbers[1]));
-  if (numbers.size() > 2) isResolved = truncToInt(rcmNumber(numbers[2]));
-  if (!s2.empty()) number = colorFromIds(splitText(s2, " ", "", ""));
-  if (!s3.empty()) color = colorFromIds(splitText(s3, " ", "", ""));
-  if (!s4.empty()) putColor = colorFromIds(splitText(s4, " ", "", ""));
-  if (!s5.empty()) xList = createXList(splitText(s5, " ", "", ""));
-}
-
-std::string TTile::getMyString() const {
-  auto idOf = [](const std::shared_ptr<TColor>& colour) { return colour ? colour->getMyString() : std::string(); };
-  return std::to_string(count) + " " + std::to_string(showCount) + " " + std::to_string(isResolved) + "|" +
-         idOf(number) + "|" + idOf(color) + "|" + idOf(putColor) + "|" + getMyXListString();
+void TTile::putXByUser_RIGHTHOLDED(int /*action*/) {
+  if (holded) return;
+  playGood();
+  const auto last = handLastColor();
+  if (putColor && putColor == last) putColor.reset();
+  toggleCross(last);
 }
 
 void TTile::Resolve() {
@@ -56,6 +114,48 @@ void TTile::Resolve() {
   }
   if (color->id <= 1) return;
   putColor = color;
-  if (_level) _level->COUNT_UserPutColorNumber();
+  recount();
   if (puzzleHooks.flushMouse) puzzleHooks.flushMouse();
+}
+
+bool TTile::specXDraw() const {
+  if (!mainGame) return true;
+  const auto& picked = mainGame->pickedColor;
+  const TColor* working = picked && picked->isCross() ? mainGame->lastColor.get() : picked.get();
+  return number.get() != working;
+}
+
+int TTile::GetMySizeWH() const { return static_cast<int>(fillBaseWidth(size)); }
+
+void TTile::_updateAlpha() { alpha = stepToward(alpha, dAlpha, 0.05f * delta); }
+
+void TTile::_updateShowMeAlpha() {
+  if (dShowMeAlpha == 1) dShowMeAlpha = 1.5f;
+  if (showMeAlpha < dShowMeAlpha) {
+    showMeAlpha += 0.01f * delta;
+    if (showMeAlpha >= dShowMeAlpha) {
+      showMeAlpha = dShowMeAlpha;
+      dShowMeAlpha = 0;
+    }
+  } else if (showMeAlpha > dShowMeAlpha) {
+    showMeAlpha = std::max(showMeAlpha - 0.01f * delta, dShowMeAlpha);
+  }
+}
+
+void TTile::_updateHintParticles() {
+  const int now = sys::millisecs();
+  if (now <= hinttime) return;
+  hinttime = now + 50;
+  const float w = fillBaseWidth(size), h = fillBaseHeight(size);
+  if (puzzleHooks.spawnHintSparkle)
+    puzzleHooks.spawnHintSparkle(x - w / 2 + static_cast<float>(sys::rnd(0, static_cast<int>(w))),
+                                 y - h / 2 + static_cast<float>(sys::rnd(0, static_cast<int>(h))));
+}
+
+bool TTile::update() {
+  _updateShowMeAlpha();
+  if (isZero) return false;
+  const float s = _level ? _level->scale : 1.0f;
+  const float w = fillBaseWidth(size) * s, h = fillBaseHeight(size) * s;
+  return mouse.inRect(x - w / 2, y - h / 2, w, h) != 0;
 }

@@ -60,6 +60,9 @@ TEST_F(MainGamePlay, ShippedLevelSolvedWithBothToolsIsWon) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(contains(run.trace, "\"event\":\"level\"")) << run.trace;
   EXPECT_TRUE(contains(run.trace, "\"rows\":5")) << run.trace;
+  // A wrong move's mistake counts only when its rock arrives, which a won level may not
+  // wait for; the move itself sounds at once.
+  EXPECT_FALSE(contains(run.trace, "\"id\":\"wrong\"")) << run.trace;
   EXPECT_EQ(count(run.trace, "\"event\":\"mistake\""), 0) << run.trace;
   EXPECT_EQ(count(run.trace, "\"event\":\"win\""), 1) << run.trace;
   EXPECT_FALSE(contains(run.trace, "\"event\":\"lose\"")) << run.trace;
@@ -73,7 +76,8 @@ TEST_F(MainGamePlay, SixthWrongMoveLosesTheFifthDoesNot) {
   for (int wrong : {5, 6}) {
     std::string script = "frames 30\n";
     for (int i = 0; i < wrong; ++i) script += clickTile(empty[i].first, empty[i].second);
-    script += "frames 240\n";
+    // The last rock lands about 150 frames after its click; a loss ends the loop 3 s later.
+    script += "frames 420\n";
     const GameFolder own;  // each run its own trace
     const GameRun run = playIn(own, script);
     ASSERT_EQ(run.status, 0) << run.err;
@@ -90,18 +94,20 @@ TEST_F(MainGamePlay, DragCancelledByTheOtherButtonResolvesNothing) {
   const std::string script =
       "frames 30\n"
       "tile 0 0\npress left\nframes 2\ntile 0 1\nframes 2\n"
-      "press right\nframes 2\nrelease right\nrelease left\nframes 60\n";
+      "press right\nframes 2\nrelease right\nrelease left\nframes 240\n";
   const GameRun run = play(script);
   ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(contains(run.trace, "\"id\":\"wrong\"")) << run.trace;
   EXPECT_FALSE(contains(run.trace, "\"event\":\"mistake\"")) << run.trace;
   EXPECT_FALSE(contains(run.trace, "\"event\":\"win\"")) << run.trace;
 }
 
 TEST_F(MainGamePlay, PauseIsClickableAndPlayGoesOn) {
-  const GameRun run = play("frames 30\nclickobj pause\nframes 10\n" + clickTile(0, 2) + "frames 30\n");
+  const GameRun run = play("frames 30\nclickobj pause\nframes 10\n" + clickTile(0, 2) + "frames 200\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(contains(run.trace, "\"event\":\"sound\",\"id\":\"click\"")) << run.trace;
   EXPECT_TRUE(contains(run.trace, "\"reason\":\"script-end\"")) << run.trace;
+  EXPECT_TRUE(contains(run.trace, "\"id\":\"good\"")) << run.trace;
   EXPECT_FALSE(contains(run.trace, "\"event\":\"mistake\"")) << run.trace;
 }
 

@@ -364,11 +364,15 @@ TEST_F(FillHintScreenTest, AimedHintRevealsTheBlockAroundTheTile) {
   EXPECT_TRUE(sounds.empty());
 
   // Aiming at tile (0, 3): the block is clipped to the grid.
+  int sparkling = 0;
+  puzzleHooks.spawnHintSparkle = [&](float, float) { ++sparkling; };
   mouse.clear();
+  frame();
   screen.overTile = level.tile[0][3];
   screen._updateHintsOver();
   screen._updateGameTryb();
   EXPECT_EQ(painted(), 0) << "hovering alone reveals nothing";
+  EXPECT_EQ(sparkling, 4) << "the block's tiles inside the grid sparkle";
   pressOn(220, 100);
   screen._updateHintsOver();
   screen._updateGameTryb();

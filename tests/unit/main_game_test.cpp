@@ -1,3 +1,4 @@
+#include "effects/flying_tile.h"
 #include "puzzle/atile.h"
 #include "puzzle/color.h"
 #include "puzzle/level.h"
@@ -33,6 +34,7 @@ class PicrossScreenTest : public ::testing::Test {
       }
     screen.level = level;
   }
+  void TearDown() override { flyingTiles.clear(); }
   std::vector<std::pair<int, int>> cells(const std::vector<std::shared_ptr<TATile>>& line) {
     std::vector<std::pair<int, int>> out;
     for (const auto& t : line) out.emplace_back(t->r, t->c);
@@ -76,6 +78,55 @@ TEST_F(PicrossScreenTest, MistakesAboveTheLimitLose) {
   screen.AddMistake();
   screen._updateLoseArizona();
   EXPECT_EQ(screen.state, TMainGame::LOSE_STATE);
+}
+
+TEST_F(PicrossScreenTest, ALostLevelsTilesFallOffTheScreenOneAfterAnother) {
+  build(2, 3);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 3; ++c) at(r, c).x = 100 + 50 * c, at(r, c).y = 200 + 50 * r;
+  flyATile(level->atiles[0][0], 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 0, 0, 100, 0);  // a flight of before
+  const int now = sys::millisecs();
+  screen.state = TMainGame::NORMAL;
+  screen.LOSE();
+  EXPECT_EQ(screen.state, TMainGame::LOSE_STATE);
+  EXPECT_EQ(screen.winTime, now + 3000);
+  EXPECT_EQ(level->dEmptyA, 0);
+  ASSERT_EQ(flyingTiles.size(), 6u);
+  int k = 0;
+  flyingTiles.each([&](TFlyingTile& f) {
+    SCOPED_TRACE(k);
+    const TATile& tile = at(k / 3, k % 3);
+    EXPECT_EQ(f._aTile.lock().get(), &tile);  // row by row
+    EXPECT_EQ(f.startTime - now, 5 + 10 * k);
+    EXPECT_FLOAT_EQ(f.x1, tile.x);
+    EXPECT_FLOAT_EQ(f.y1, tile.y);
+    EXPECT_FLOAT_EQ(f.x2, tile.x);
+    EXPECT_FLOAT_EQ(f.y2, tile.y + 768);
+    EXPECT_FLOAT_EQ(f.mx, tile.x);
+    EXPECT_TRUE(f.my == f.y1 || f.my == f.y2) << f.my;
+    EXPECT_FLOAT_EQ(f.stScale, 1);
+    EXPECT_FLOAT_EQ(f.dScale, 0);
+    EXPECT_FLOAT_EQ(f.stAlpha, 1);
+    EXPECT_FLOAT_EQ(f.dAlpha, 0);
+    EXPECT_FLOAT_EQ(f.stRot, 0);
+    EXPECT_GE(f.dRot, 1);
+    EXPECT_LE(f.dRot, 720);
+    EXPECT_GE(f.lifeTime, 1500);
+    EXPECT_LE(f.lifeTime, 2000);
+    ++k;
+  });
+}
+
+TEST_F(PicrossScreenTest, PlayBeginsOnceNoTileIsInFlight) {
+  build(1, 2);
+  screen.state = TMainGame::BEGIN;
+  flyATile(level->atiles[0][1], 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 0, 0, 100, 0);
+  screen._update_BEGIN();
+  EXPECT_EQ(screen.state, TMainGame::BEGIN);
+  flyingTiles.clear();
+  screen._update_BEGIN();
+  EXPECT_EQ(screen.state, TMainGame::NORMAL);
+  EXPECT_EQ(screen.dFrameA, 1);
 }
 
 // A Fill grid from rows of solution colour ids ('0' = empty), with the colour table 1..5.

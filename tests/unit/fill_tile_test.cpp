@@ -1,0 +1,270 @@
+// The Fill tile's paint and cross rules, the hint's reveal, numbers and tile strings.
+#include "core/globals.h"
+#include "puzzle/color.h"
+#include "puzzle/level.h"
+#include "puzzle/main_game.h"
+#include "puzzle/play_profile.h"
+#include "puzzle/puzzle_hooks.h"
+#include "puzzle/tile.h"
+#include "tests/unit/puzzle_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kCross = 1, kRed = 2, kBlue = 3;
+
+// A tile's player state as "paint|crosses", e.g. "2|3" (painted red, blue crossed out).
+std::string marks(const TTile& t) {
+  return (t.putColor ? t.putColor->getMyString() : std::string()) + "|" + t.getMyXListString();
+}
+
+// Sets a tile's player state from "paint|crosses".
+void setMarks(TTile& t, const std::string& state) {
+  const auto bar = state.find('|');
+  const std::string paint = state.substr(0, bar), crosses = state.substr(bar + 1);
+  t.putColor = paint.empty() ? nullptr : getColor(std::stoi(paint));
+  t.xList.clear();
+  for (char id : crosses)
+    if (id != ' ') t.xList.push_back(getColor(id - '0'));
+}
+
+// A small Fill level (solution from rows of colour ids, '0' = empty) on a game screen
+// whose hand the tiles read.
+class FillTileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    puzzletest::installColourTable(5);
+    mainGame = &screen;
+    playProfile.gameType = "NORMAL";
+  }
+  void TearDown() override {
+    mainGame = nullptr;
+    puzzleHooks = {};
+    colorList.clear();
+  }
+  void build(const std::vector<std::string>& solution) {
+    level = std::make_shared<TLevel>();
+    level->rows = static_cast<int>(solution.size());
+    level->cols = static_cast<int>(solution[0].size());
+    level->tile.assign(level->rows, {});
+    for (int r = 0; r < level->rows; ++r)
+      for (int c = 0; c < level->cols; ++c) {
+        auto t = std::make_shared<TTile>();
+        t->r = r;
+        t->c = c;
+        t->_level = level.get();
+        t->color = getColor(solution[r][c] - '0');
+        level->tile[r].push_back(t);
+      }
+    level->COUNT_Colors();
+    screen.level = level;
+  }
+  void hold(int picked, int last) {
+    screen.pickedColor = getColor(picked);
+    screen.lastColor = last ? getColor(last) : nullptr;
+  }
+  TTile& at(int r, int c) { return *level->tile[r][c]; }
+  std::shared_ptr<TLevel> level;
+  TMainGame screen;
+};
+
+struct RuleCase {
+  const char* what;
+  int picked, last;  // colour in hand, colour the cross works on
+  int action;        // drag only
+  const char* before;
+  const char* after;
+};
+
+TEST_F(FillTileTest, ClickTogglesPaintAndCrosses) {
+  const RuleCase cases[] = {
+      {"red on a red-crossed tile paints it and lifts the cross", kRed, kRed, 0, "|2", "2|"},
+      {"red on an unpainted tile keeps other crosses", kRed, kRed, 0, "|3", "2|3"},
+      {"red on a red tile takes the paint off", kRed, kRed, 0, "2|", "|"},
+      {"red on a blue tile repaints it", kRed, kRed, 0, "3|", "2|"},
+      {"cross on a blue tile, working on blue: paint goes, cross comes", kCross, kBlue, 0, "3|", "|3"},
+      {"cross on a red tile, working on blue", kCross, kBlue, 0, "2|", "|3"},
+      {"cross working on blue lifts a blue cross", kCross, kBlue, 0, "|23", "|2"},
+  };
+  build({"000"});
+  for (const auto& k : cases) {
+    hold(k.picked, k.last);
+    setMarks(at(0, 0), k.before);
+    at(0, 0).putColorByUser(screen.pickedColor);
+    EXPECT_EQ(marks(at(0, 0)), k.after) << k.what;
+  }
+}
+
+TEST_F(FillTileTest, DragPutsOrRemovesOnlyTheColourInHand) {
+  const RuleCase cases[] = {
+      {"removing red clears a red tile", kRed, kRed, 0, "2|", "|"},
+      {"removing red leaves a blue tile", kRed, kRed, 0, "3|", "3|"},
+      {"removing red leaves an unpainted tile", kRed, kRed, 0, "|3", "|3"},
+      {"putting red fills an unpainted tile and lifts its red cross", kRed, kRed, 1, "|2", "2|"},
+      {"putting red leaves a blue tile", kRed, kRed, 1, "3|", "3|"},
+      {"putting red keeps a red tile", kRed, kRed, 1, "2|", "2|"},
+      {"cross put on a blue tile, working on blue", kCross, kBlue, 1, "3|", "|3"},
+      {"cross put where blue is crossed already adds no second one", kCross, kBlue, 1, "|3", "|3"},
+      {"cross removed", kCross, kBlue, 0, "|23", "|2"},
+      {"cross removing blue leaves red paint", kCross, kBlue, 0, "2|", "2|"},
+  };
+  build({"000"});
+  for (const auto& k : cases) {
+    hold(k.picked, k.last);
+    setMarks(at(0, 0), k.before);
+    at(0, 0).putColorByUser2(screen.pickedColor, k.action);
+    EXPECT_EQ(marks(at(0, 0)), k.after) << k.what;
+  }
+}
+
+TEST_F(FillTileTest, DraggingRedToRemoveOverRedBlueAndUnpaintedClearsOnlyRed) {
+  build({"222"});
+  hold(kRed, kRed);
+  setMarks(at(0, 0), "2|");
+  setMarks(at(0, 1), "3|");
+  setMarks(at(0, 2), "|");
+  std::vector<std::string> sounds;
+  puzzleHooks.playSound = [&](const std::string& id) { sounds.push_back(id); };
+  for (int c = 0; c < 3; ++c) at(0, c).putColorByUser2(screen.pickedColor, 0);
+  EXPECT_EQ(marks(at(0, 0)), "|");
+  EXPECT_EQ(marks(at(0, 1)), "3|");
+  EXPECT_EQ(marks(at(0, 2)), "|");
+  EXPECT_EQ(sounds, (std::vector<std::string>{"good", "good", "good"}));
+}
+
+TEST_F(FillTileTest, RightButtonTogglesTheCrossOfTheColourInHand) {
+  build({"000"});
+  hold(kBlue, kBlue);
+  setMarks(at(0, 0), "3|");
+  at(0, 0).putXByUser_RIGHTHOLDED(1);
+  EXPECT_EQ(marks(at(0, 0)), "|3") << "blue paint goes, blue cross comes";
+  at(0, 0).putXByUser_RIGHTHOLDED(1);
+  EXPECT_EQ(marks(at(0, 0)), "|") << "the action is not consulted: a second pass lifts it";
+  setMarks(at(0, 1), "2|");
+  at(0, 1).putXByUser_RIGHTHOLDED(0);
+  EXPECT_EQ(marks(at(0, 1)), "2|3") << "paint of another colour stays";
+}
+
+TEST_F(FillTileTest, HeldTilesAndOtherGameTypesTakeNoPaint) {
+  build({"000"});
+  hold(kRed, kRed);
+  at(0, 0).holded = 1;
+  at(0, 0).putColorByUser(screen.pickedColor);
+  at(0, 0).putColorByUser2(screen.pickedColor, 1);
+  at(0, 0).putXByUser_RIGHTHOLDED(1);
+  EXPECT_EQ(marks(at(0, 0)), "|");
+  playProfile.gameType = "";
+  at(0, 1).putColorByUser(screen.pickedColor);
+  at(0, 1).putColorByUser2(screen.pickedColor, 1);
+  EXPECT_EQ(marks(at(0, 1)), "|");
+}
+
+TEST_F(FillTileTest, ResolveCrossesEveryColourOnAnEmptyTileAndPaintsAColouredOne) {
+  build({"023", "000"});
+  setMarks(at(0, 0), "2|");
+  at(0, 0).Resolve();
+  EXPECT_EQ(marks(at(0, 0)), "|2 3") << "palette cross, red, blue: red and blue crossed, paint gone";
+
+  at(1, 1).number = getColor(kRed);
+  at(1, 1).count = 1;
+  int flushed = 0;
+  puzzleHooks.flushMouse = [&] { ++flushed; };
+  at(0, 1).Resolve();
+  EXPECT_EQ(marks(at(0, 1)), "2|");
+  EXPECT_EQ(at(1, 1).userCount, 1) << "the level recounts";
+  EXPECT_EQ(flushed, 1);
+
+  level->ResolvePicmaTiles(-1, -1, 3, 3);  // the corner block, cells outside skipped
+  EXPECT_EQ(marks(at(0, 1)), "2|");
+  EXPECT_EQ(marks(at(1, 0)), "|2 3");
+}
+
+TEST_F(FillTileTest, NumberOfThreeIsDoneWithTheThirdTileOfItsColour) {
+  build({"3300", "3000", "0000", "0000"});
+  TTile& centre = at(1, 1);
+  centre.number = getColor(kBlue);
+  centre.count = 3;
+  centre.showCount = 1;
+  hold(kBlue, kBlue);
+  at(0, 0).putColorByUser(screen.pickedColor);
+  at(0, 1).putColorByUser(screen.pickedColor);
+  EXPECT_FALSE(centre.isDone());
+  EXPECT_FALSE(getColor(kBlue)->IsDone(*level));
+  at(1, 0).putColorByUser(screen.pickedColor);
+  EXPECT_TRUE(centre.isDone());
+  EXPECT_TRUE(getColor(kBlue)->IsDone(*level));
+  at(3, 3).putColorByUser(screen.pickedColor);  // outside the block: the number stays done
+  EXPECT_TRUE(centre.isDone());
+  EXPECT_FALSE(getColor(kBlue)->IsDone(*level)) << "one blue tile more than the solution has";
+}
+
+TEST_F(FillTileTest, ColourIsDoneWhenItsNumbersAndItsCountAgree) {
+  build({"22", "00"});
+  const TColor& red = *getColor(kRed);
+  EXPECT_TRUE(getColor(kCross)->IsDone(*level));
+  EXPECT_FALSE(red.IsDone(*level));
+  setMarks(at(0, 0), "2|");
+  setMarks(at(1, 1), "2|");
+  EXPECT_TRUE(red.IsDone(*level)) << "counts agree; the tiles need not be the solution's";
+  at(1, 0).number = getColor(kRed);
+  at(1, 0).count = 2;
+  at(1, 0).userCount = 1;
+  EXPECT_FALSE(red.IsDone(*level)) << "an unsatisfied red number";
+}
+
+TEST_F(FillTileTest, DarkNumberOnDarkPaintIsForcedWhite) {
+  puzzletest::installColourTable(8);
+  TTile t;
+  EXPECT_FALSE(TColor::ForceBlack(nullptr));
+  EXPECT_FALSE(TColor::ForceBlack2(nullptr));
+  t.number = getColor(7);
+  EXPECT_FALSE(TColor::ForceBlack(&t));
+  EXPECT_TRUE(TColor::ForceBlack2(&t));
+  t.putColor = getColor(7);
+  EXPECT_TRUE(TColor::ForceBlack(&t));
+  t.putColor = getColor(2);
+  EXPECT_FALSE(TColor::ForceBlack(&t));
+  t.number = getColor(2);
+  t.putColor = getColor(7);
+  EXPECT_FALSE(TColor::ForceBlack(&t));
+  EXPECT_FALSE(TColor::ForceBlack2(&t));
+}
+
+TEST_F(FillTileTest, TileStringWritesTheFiveParts) {
+  TTile t;
+  t.count = 3;
+  t.showCount = 1;
+  t.number = getColor(4);
+  t.color = getColor(4);
+  EXPECT_EQ(t.getMyString(), "3 1 0|4|4||");
+  t.putColor = getColor(2);
+  t.xList = {getColor(3), getColor(5)};
+  EXPECT_EQ(t.getMyString(), "3 1 0|4|4|2|3 5");
+}
+
+TEST_F(FillTileTest, ShowHighlightRisesToOneAndAHalfThenFalls) {
+  const float keptDelta = delta;
+  delta = 1;
+  TTile t;
+  t.dShowMeAlpha = 1;
+  int frames = 0;
+  while (t.dShowMeAlpha != 0 && frames < 1000) {
+    t._updateShowMeAlpha();
+    ++frames;
+  }
+  EXPECT_FLOAT_EQ(t.showMeAlpha, 1.5f);
+  EXPECT_NEAR(frames, 150, 1);
+  while (t.showMeAlpha > 0 && frames < 1000) {
+    t._updateShowMeAlpha();
+    ++frames;
+  }
+  EXPECT_EQ(t.showMeAlpha, 0);
+  EXPECT_NEAR(frames, 300, 2);
+  delta = keptDelta;
+}
+
+}  // namespace
