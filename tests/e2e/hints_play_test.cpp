@@ -48,6 +48,30 @@ std::string picrossLevel(int rows, int cols, int slots) {
   return s.str();
 }
 
+// 4 x 4 Fill level, red (2) and blue (3), with one hint slot:
+//   R R . .      the red 3 on (0, 0) counts its block,
+//   R . . B      the blue 4 on (2, 3) counts its block.
+//   . . B B
+//   . . . B
+const char* const kFillLevel = R"(level {
+	data {
+		scale = 1
+		size = 0
+		position = 200, 200
+		background = "gfx/backgrounds/background_2.jpg"
+		dims = 4, 4
+		hints = 1, 1
+		tryb = 0
+	}
+	tiles {
+		row0 = "3 1 0|2|2||", "0 0 0||2||", "0 0 0||||", "0 0 0||||"
+		row1 = "0 0 0||2||", "0 0 0||||", "0 0 0||||", "0 0 0||3||"
+		row2 = "0 0 0||||", "0 0 0||||", "0 0 0||3||", "4 1 0|3|3||"
+		row3 = "0 0 0||||", "0 0 0||||", "0 0 0||||", "0 0 0||3||"
+	}
+}
+)";
+
 // Sum of the picture's brightness over a square around (x, y).
 long long patch(const Picture& p, int x, int y, int half = 12) {
   long long sum = 0;
@@ -110,6 +134,47 @@ TEST(HintsPlay, RightMovesRechargeAUsedSlot) {
   // sounds cannot be counted here: a fixed-step run outpaces the sounds' real time, so
   // quick clicks find every channel of the sound busy.)
   EXPECT_EQ(count(run.trace, "\"event\":\"win\""), 0) << run.trace;
+}
+
+TEST(HintsPlay, FillHintAimedAtATileRevealsItsBlock) {
+  struct Case {
+    const char* name;
+    std::string beforeAiming;  // how the slot is used and given back first, if at all
+  };
+  const std::string useSlot = clickAt(kSlot1X, kSlot1Y);
+  const std::string rightClickTile = "tile 1 1\npress right\nframes 1\nrelease right\nframes 3\n";
+  const Case cases[] = {
+      {"aimed at once", ""},
+      {"cancelled with the right button first", useSlot + rightClickTile},
+      {"cancelled on the slot first", useSlot + useSlot},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFolder folder;
+    folder.write("fill.lvl", kFillLevel);
+    // Red is in hand; the hint paints the red block of (0, 0) and crosses its empty tile,
+    // so painting the blue tiles wins.
+    std::string script = "frames 90\nmove 600 700\nframes 2\nscreenshot playing.png\n" + c.beforeAiming;
+    script += useSlot + "move 600 700\nframes 2\nscreenshot aiming.png\n";
+    script += "tile 0 0\nframes 2\npress left\nframes 1\nrelease left\nframes 5\n";
+    script += "click left 969 266\nframes 2\n";  // blue
+    for (auto [r, col] : {std::pair{1, 3}, {2, 2}, {2, 3}, {3, 3}}) {
+      std::ostringstream tile;
+      tile << "tile " << r << " " << col << "\npress left\nframes 1\nrelease left\nframes 2\n";
+      script += tile.str();
+    }
+    script += "frames 200\n";
+    const GameRun run = folder.play(script, {"--level", folder.path("fill.lvl"), "--seed", "3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(count(run.trace, sound("hint")), 1) << "a Fill hint sounds when it is placed\n" << run.trace;
+    EXPECT_EQ(count(run.trace, "\"event\":\"win\""), 1) << run.trace;
+
+    Picture playing, aiming;
+    ASSERT_TRUE(playing.load(folder.path("playing.png")));
+    ASSERT_TRUE(aiming.load(folder.path("aiming.png")));
+    // While aiming, a dark strip runs across the top with the aiming text.
+    EXPECT_LT(patch(aiming, 60, 50, 8), patch(playing, 60, 50, 8) * 3 / 4);
+  }
 }
 
 }  // namespace
