@@ -1,7 +1,7 @@
 // Every Fill level the build ships: loads in the game's level model as a Fill level, uses
 // colours of the colour table, sits centred in the play area, stores only shown numbers, and
 // its shown numbers are true to the picture, have exactly one winning painting and can be
-// solved without guessing.
+// solved without guessing (the lessons one number at a time).
 #include "puzzle/color.h"
 #include "puzzle/fill_generator.h"
 #include "puzzle/level.h"
@@ -97,7 +97,9 @@ TEST(ShippedFillLevels, EveryLevelLoadsAsAUniqueFillLevelSolvableWithoutGuessing
     if (!isTutorial(path)) {
       EXPECT_GE(colours, 2u);
     }
-    EXPECT_EQ(fill::verifyLevel(fillLevel.solution, fillLevel.shown, fill::Reasoning::Pairs), "");
+    // The lessons ask for no more than one number at a time.
+    const fill::Reasoning reasoning = isTutorial(path) ? fill::Reasoning::Single : fill::Reasoning::Pairs;
+    EXPECT_EQ(fill::verifyLevel(fillLevel.solution, fillLevel.shown, reasoning), "");
 
     // The grid is centred on the level's centre point and stays left of the side panel.
     const TTile& first = *level->tile[0][0];
