@@ -30,6 +30,7 @@ std::vector<Vertex> gBatch;
 GLuint gBatchTexture = 0;
 int gBatchBlend = -1;
 std::uint32_t gVertexColor = 0xFFFFFFFFu;
+long long gDrawCalls = 0;
 
 void updateMatrix() {
   double radians = gState.rotation * M_PI / 180.0;
@@ -162,6 +163,7 @@ void flushBatch() {
   glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &gBatch[0].u);
   glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &gBatch[0].color);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(gBatch.size()));
+  ++gDrawCalls;
   gBatch.clear();
 }
 
@@ -253,6 +255,8 @@ void getClearColor(int& r, int& g, int& b) {
   g = gState.clearG;
   b = gState.clearB;
 }
+
+long long drawCalls() { return gDrawCalls; }
 
 void cls() {
   if (!detail::contextAlive()) return;
