@@ -2,11 +2,15 @@
 // tile of a colour too many that brings up the help button instead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game_run.h"
+#include "resources/rcm_file.h"
+#include "resources/split_text.h"
 
 namespace {
 
@@ -34,10 +38,15 @@ const char* const kLevel = R"(level {
 }
 )";
 
-// Palette entries: the cross, then the colours in order of first appearance, 45 apart.
-const char* const kPickBlue = "click left 969 266\nframes 2\n";
-const char* const kPickCross = "click left 879 266\nframes 2\n";
-const char* const kPickRed = "click left 924 266\nframes 2\n";
+// Palette entry k (the cross is 0, then the colours in order of first appearance): three a
+// row, 45 apart.
+std::string pickEntry(int k) {
+  std::ostringstream s;
+  s << "click left " << 879 + 45 * (k % 3) << " " << 266 + 45 * (k / 3) << "\nframes 2\n";
+  return s.str();
+}
+
+const std::string kPickCross = pickEntry(0), kPickRed = pickEntry(1), kPickBlue = pickEntry(2);
 
 int count(const std::string& text, const std::string& part) {
   int n = 0;
@@ -81,6 +90,31 @@ double averageBrightness(const Picture& p, int x0, int y0, int w, int h) {
   return sum / (w * h);
 }
 
+// Paints a level file's own solution: each colour picked from the palette in turn, then
+// every tile of that colour clicked.
+std::string paintSolutionOf(const std::string& path) {
+  auto file = loadRCMFile(path);
+  const int rows = static_cast<int>(file->getFloat("level::data::dims", 0));
+  const int cols = static_cast<int>(file->getFloat("level::data::dims", 1));
+  std::vector<std::vector<int>> solution(rows, std::vector<int>(cols, 0));
+  std::vector<int> palette;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const auto parts = splitText(file->getString("level::tiles::row" + std::to_string(r), c), "|", "", "");
+      const int id = parts.size() > 2 ? std::atoi(parts[2].c_str()) : 0;
+      solution[r][c] = id;
+      if (id > 0 && std::find(palette.begin(), palette.end(), id) == palette.end()) palette.push_back(id);
+    }
+  std::string s = "frames 90\n";
+  for (std::size_t k = 0; k < palette.size(); ++k) {
+    s += pickEntry(static_cast<int>(k) + 1);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c)
+        if (solution[r][c] == palette[k]) s += clickTile(r, c);
+  }
+  return s;
+}
+
 class FillPlay : public testing::Test {
  protected:
   GameRun play(const std::string& script) const {
@@ -96,6 +130,15 @@ TEST_F(FillPlay, PaintingTheSolutionWins) {
   EXPECT_EQ(count(run.trace, "\"tryb\":0"), 1) << run.trace;
   EXPECT_EQ(count(run.trace, "\"event\":\"win\""), 1) << run.trace;
   EXPECT_EQ(count(run.trace, "\"reason\":\"menu\""), 1) << "the won level ends the game screen\n" << run.trace;
+}
+
+TEST_F(FillPlay, ShippedLessonWithFourColoursPaintedToAWin) {
+  const std::string level = std::string(NONARIA_DATA_ROOT) + "/data/levels/l-tutorial7.lvl";
+  const std::string script = paintSolutionOf(level);
+  ASSERT_GT(count(script, "\ntile "), 10) << "the lesson's solution was read";
+  const GameRun run = folder.play(script + "frames 200\n", {"--level", level, "--seed", "5"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(count(run.trace, "\"event\":\"win\""), 1) << run.trace;
 }
 
 TEST_F(FillPlay, OneRedTileTooManyShowsTheHelpInsteadOfWinning) {
