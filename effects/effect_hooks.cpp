@@ -27,5 +27,8 @@ void installEffectHooks() {
   };
   drawFillTileAsFlying = [](TTile& tile, float x, float y) { tile.drawAsFlying(x, y); };
   puzzleHooks.flyingTileStarted = [](const TFlyingTile& flying) { return flying.started != 0; };
+  puzzleHooks.spawnSparkle = [](float x, float y, int r, int g, int b) {
+    emitSparkle(x, y, TParticleRGB{static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)});
+  };
   puzzleHooks.pickupsTravellingTo = [](const THint& slot) { return pickupsTravellingTo(slot); };
 }

@@ -15,6 +15,8 @@
 #include "platform/trace.h"
 #include "puzzle/atile.h"
 #include "puzzle/color.h"
+#include "puzzle/flying_hint.h"
+#include "puzzle/hint.h"
 #include "puzzle/level.h"
 #include "puzzle/numbers.h"
 #include "puzzle/play_profile.h"
@@ -98,8 +100,8 @@ void TMainGame::_setupGameGFX() {
     if (img) midHandleImg(*img);
   checkedImg = gameImg("checked.png");
   if (checkedImg) setImgHandle(*checkedImg, 0, 2);
-  hintSlotImg = {gameImg("hint_0.png"), gameImg("hint_1.png")};
-  for (auto& img : hintSlotImg)
+  THint::images = {gameImg("hint_0.png"), gameImg("hint_1.png")};
+  for (auto& img : THint::images)
     if (img) midHandleImg(*img);
 
   const std::string font = dataPrefix + "gfx/fonts/font.ttf", font2 = dataPrefix + "gfx/fonts/font2.ttf";
@@ -156,6 +158,8 @@ void TMainGame::_prepareSelf() {
   dAlpha = 1;
   wynik = "";
   lastPickedHint = nullptr;
+  // Flying hints of a level left early would land on tiles that are gone.
+  flyingHints.clear();
   if (!picross()) {
     pickedColor = nullptr;  // a colour of the previous level is not in this palette
     pickColor(2);
@@ -238,6 +242,7 @@ void TMainGame::update() {
   _updateAlpha();
   updateFlyingTiles();
   updateFlyingRocks();
+  updateFlyingHints();
   updateFlyingAddHints();
   _updateGui();
   _updateFrame();

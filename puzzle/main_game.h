@@ -76,8 +76,6 @@ class TMainGame : public TEkran {
   int pomButtonOver = 0;
   std::vector<std::shared_ptr<TTile>> badTiles;
 
-  // Hint slot pictures: [0] available, [1] used.
-  std::array<TImgPtr, 2> hintSlotImg;
   std::array<gfx::FontPtr, 5> labelFonts;
 
   void setup() override;
@@ -164,11 +162,15 @@ class TMainGame : public TEkran {
   // Fill input (main_game_fill.cpp).
   void _updateTilesOver();
   void _updateFillPainting();
-  void _updateHintsOver();
-  void _updateGameTryb();
   void _updatePomButton();
   void _prepareBeginNormal();
   void _prepareLevelNumbers();
+
+  // Hints (main_game_hints.cpp).
+  void _updateHintsOver();
+  void _updateGameTryb();  // Fill: the hint being aimed
+  void _updatePicmaHint();
+  void _updateHintParticles();
 
   // States (main_game.cpp).
   void _update_NORMAL();

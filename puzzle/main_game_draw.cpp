@@ -7,6 +7,7 @@
 #include "gui/gui.h"
 #include "puzzle/atile.h"
 #include "puzzle/color.h"
+#include "puzzle/flying_hint.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
@@ -40,6 +41,7 @@ void TMainGame::draw() {
   drawFlyingTiles();
   _drawPanel();
   if (picross()) _drawMistakes();
+  drawFlyingHints();
   drawFlyingRocks();
   drawFlyingAddHints();
   updateAndDrawParticles();
@@ -241,18 +243,6 @@ void TMainGame::_drawPanel() {
   if (!picross()) _drawPomBut();
 }
 
-void TMainGame::_drawHintInfo() {
-  if (picmaActionType != 1) return;
-  resetDrawing(0.5f);
-  gfx::setColor(0, 0, 0);
-  gfx::drawRect(0, 20, 1024, 60);
-  if (!hintFont) return;
-  gfx::setColor(255, 255, 255);
-  gfx::setAlpha(1);
-  gfx::setFont(hintFont);
-  gfx::drawText(txtHintInfo, 419, 50, true, true);
-}
-
 void TMainGame::_drawPomHint() {
   if (butA <= 0) return;
   resetDrawing(0.65f * butA);
@@ -280,12 +270,6 @@ void TMainGame::_drawTools() {
   drawAt(reka[overTool == 0 ? 1 : 0], static_cast<float>(Int(toolsX + w / 2)), y);
   drawAt(hak[overTool == 1 ? 1 : 0], static_cast<float>(Int(toolsX + toolsW + w / 2)), y);
   drawImg(*toolFrame, toolsX + w / 2 + oldTool * toolsW, toolsY + h / 2 - 5);
-}
-
-void TMainGame::_drawHints() {
-  if (!level) return;
-  resetDrawing(alpha);
-  for (const auto& h : level->hints) drawAt(hintSlotImg[h->loaded() ? 0 : 1], h->x, h->y);
 }
 
 void TMainGame::_drawMistakes() {

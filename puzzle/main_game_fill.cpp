@@ -86,8 +86,6 @@ void TMainGame::_updateFillPainting() {
   }
 }
 
-void TMainGame::_updateHintsOver() {}
-void TMainGame::_updateGameTryb() {}
 
 void TMainGame::_updatePomButton() {
   if (dButA == 0) badTiles.clear();

@@ -29,6 +29,8 @@ struct TPuzzleHooks {
   std::function<bool()> cheatViewHeld;
   // Clears the mouse state and flushes pending clicks (after a hint paints a tile).
   std::function<void()> flushMouse;
+  // A flying hint leaves a sparkle in the colour (r, g, b) at (x, y).
+  std::function<void(float x, float y, int r, int g, int b)> spawnSparkle;
 };
 
 extern TPuzzleHooks puzzleHooks;

@@ -5,6 +5,7 @@
 //
 // Without --data-root it only checks and reports each picture's difficulty.
 
+#include "tools/levels/compiler_io.h"
 #include "tools/levels/level_writer.h"
 #include "tools/levels/layout.h"
 #include "tools/levels/palette.h"
@@ -13,21 +14,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-bool readFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
-}
 
 nonogram::Puzzle puzzleOf(const levelc::PictureSource& pic) {
   std::vector<std::vector<bool>> cells(pic.rowCount(), std::vector<bool>(pic.colCount()));
@@ -53,7 +43,7 @@ int main(int argc, char** argv) {
     else pictures.push_back(a);
   }
   std::string text, error;
-  if (palettePath.empty() || !readFile(palettePath, text)) {
+  if (palettePath.empty() || !levelc::readFile(palettePath, text)) {
     std::fprintf(stderr, "%s: cannot read the palette\n", palettePath.c_str());
     return 1;
   }
@@ -70,7 +60,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: error: %s\n", path.c_str(), what.c_str());
       ++failures;
     };
-    if (!readFile(path, text)) {
+    if (!levelc::readFile(path, text)) {
       report("cannot read the file");
       continue;
     }
@@ -116,13 +106,9 @@ int main(int argc, char** argv) {
   if (failures) return 1;
 
   if (!dataRoot.empty() && !namesPath.empty()) {
-    // The level summary reads exactly 200 names, one per catalogue level in order.
-    auto out = std::filesystem::path(dataRoot) / namesPath;
-    std::filesystem::create_directories(out.parent_path());
-    std::ofstream names(out, std::ios::binary);
-    for (size_t i = 0; i < 200; ++i) names << (i < titles.size() ? titles[i] : std::string("-")) << '\n';
-    if (!names) {
-      std::fprintf(stderr, "%s: error: cannot write\n", out.string().c_str());
+    const auto out = (std::filesystem::path(dataRoot) / namesPath).string();
+    if (!levelc::writeLevelNames(out, titles, error)) {
+      std::fprintf(stderr, "%s: error: %s\n", out.c_str(), error.c_str());
       return 1;
     }
   }

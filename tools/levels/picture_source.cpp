@@ -101,6 +101,15 @@ std::optional<PictureSource> parsePicture(const std::string& text, const std::st
       if (ok) pic.size = s;
     } else if (key == "music") {
       ok = toInt(value, pic.music) && pic.music >= 0;
+    } else if (key == "difficulty") {
+      std::istringstream v(value);
+      double d = -1;
+      std::string rest;
+      ok = static_cast<bool>(v >> d) && !(v >> rest) && d >= 0 && d <= 1;
+      if (ok) pic.difficulty = d;
+    } else if (key == "numbers") {
+      ok = value == "all";
+      pic.allNumbers = ok;
     } else if (key == "modXY") {
       std::istringstream v(value);
       ok = static_cast<bool>(v >> pic.modDown >> pic.modRight);

@@ -9,6 +9,8 @@
 //   size: 1                (optional tile size index; the largest that fits when absent)
 //   modXY: 0 0             (optional centring correction: down, right)
 //   music: 0               (optional music number; 0 picks by background)
+//   difficulty: 0.5        (Fill only, optional: 0 gentlest .. 1 hardest; by file order when absent)
+//   numbers: all           (Fill only, optional: show every number, as the first lessons do)
 //   colours:
 //   r red                  (a character and a palette name ...)
 //   g 78 170 74            (... or an RGB triple, mapped to the nearest palette entry)
@@ -43,6 +45,8 @@ struct PictureSource {
   std::optional<int> size;
   float modDown = 0, modRight = 0;
   int music = 0;
+  std::optional<double> difficulty;
+  bool allNumbers = false;
   std::map<char, ColourRef> colours;
   std::vector<std::string> rows;
 

@@ -1,0 +1,91 @@
+// Hints on the game screen: using a slot, aiming a Fill hint at a tile, and drawing the
+// slots with the aiming strip.
+#include "core/globals.h"
+#include "platform/input.h"
+#include "puzzle/hint.h"
+#include "puzzle/level.h"
+#include "puzzle/main_game.h"
+#include "puzzle/puzzle_hooks.h"
+#include "puzzle/tile.h"
+#include "resources/mouse.h"
+
+namespace {
+void flushMouseButtons() {
+  mouse.clear();
+  input::flushMouse();
+}
+}  // namespace
+
+void TMainGame::_updateHintsOver() {
+  if (!level) return;
+  overHint = nullptr;
+  for (const auto& slot : level->hints)
+    if (slot->over()) overHint = slot;
+  const bool fill = !picross();
+  if (fill && picmaActionType == 1) {
+    if ((overHint && mouse.leftPressed) || mouse.rightPressed) {
+      if (lastPickedHint) lastPickedHint->Reuse();
+      picmaActionType = 0;
+      // The cancelling click must not go on to paint or cross the tile under it.
+      flushMouseButtons();
+    }
+    return;
+  }
+  if (fill && overHint && overHint->t == 1) overHint = nullptr;
+  if (!overHint || !mouse.leftPressed || overHint->t == 1) return;
+  overHint->use();
+  lastPickedHint = overHint;
+  if (fill) picmaActionType = 1;
+  else overHint->Fly(*level);
+}
+
+void TMainGame::_updateGameTryb() {
+  if (picmaActionType == 1) _updatePicmaHint();
+}
+
+void TMainGame::_updatePicmaHint() {
+  if (!overTile) return;
+  _updateHintParticles();
+  if (!mouse.leftPressed) return;
+  if (puzzleHooks.playSound) puzzleHooks.playSound("hint");
+  level->ResolvePicmaTiles(overTile->r - 1, overTile->c - 1, 3, 3);
+  flushMouseButtons();
+  picmaActionType = 0;
+}
+
+// The 3 x 3 block the aimed hint would reveal sparkles.
+void TMainGame::_updateHintParticles() {
+  if (!overTile || !level) return;
+  for (int r = overTile->r - 1; r <= overTile->r + 1; ++r)
+    for (int c = overTile->c - 1; c <= overTile->c + 1; ++c)
+      if (r >= 0 && c >= 0 && r < static_cast<int>(level->tile.size()) &&
+          c < static_cast<int>(level->tile[r].size()))
+        level->tile[r][c]->_updateHintParticles();
+}
+
+void TMainGame::_drawHints() {
+  if (!level) return;
+  for (const auto& slot : level->hints) {
+    gfx::setBlend(gfx::BLEND_ALPHA);
+    gfx::setColor(255, 255, 255);
+    gfx::setScale(1, 1);
+    gfx::setRotation(0);
+    gfx::setAlpha(alpha);
+    slot->Draw(slot == overHint);
+  }
+}
+
+void TMainGame::_drawHintInfo() {
+  if (picmaActionType != 1) return;
+  gfx::setBlend(gfx::BLEND_ALPHA);
+  gfx::setScale(1, 1);
+  gfx::setRotation(0);
+  gfx::setColor(0, 0, 0);
+  gfx::setAlpha(0.5f);
+  gfx::drawRect(0, 20, 1024, 60);
+  if (!hintFont) return;
+  gfx::setColor(255, 255, 255);
+  gfx::setAlpha(1);
+  gfx::setFont(hintFont);
+  gfx::drawText(txtHintInfo, 419, 50, true, true);
+}

@@ -1,0 +1,174 @@
+// A Fill level painted with the mouse in the real game: a win, and a painting with one
+// tile of a colour too many that brings up the help button instead.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game_run.h"
+#include "resources/rcm_file.h"
+#include "resources/split_text.h"
+
+namespace {
+
+// 4 x 4, red (2) and blue (3):
+//   R R . .      the red 3 on (0, 0) counts its block,
+//   R . . B      the blue 4 on (2, 3) counts its block.
+//   . . B B
+//   . . . B
+const char* const kLevel = R"(level {
+	data {
+		scale = 1
+		size = 0
+		position = 200, 200
+		background = "gfx/backgrounds/background_2.jpg"
+		dims = 4, 4
+		hints = 0, 0
+		tryb = 0
+	}
+	tiles {
+		row0 = "3 1 0|2|2||", "0 0 0||2||", "0 0 0||||", "0 0 0||||"
+		row1 = "0 0 0||2||", "0 0 0||||", "0 0 0||||", "0 0 0||3||"
+		row2 = "0 0 0||||", "0 0 0||||", "0 0 0||3||", "4 1 0|3|3||"
+		row3 = "0 0 0||||", "0 0 0||||", "0 0 0||||", "0 0 0||3||"
+	}
+}
+)";
+
+// Palette entry k (the cross is 0, then the colours in order of first appearance): three a
+// row, 45 apart.
+std::string pickEntry(int k) {
+  std::ostringstream s;
+  s << "click left " << 879 + 45 * (k % 3) << " " << 266 + 45 * (k / 3) << "\nframes 2\n";
+  return s.str();
+}
+
+const std::string kPickCross = pickEntry(0), kPickRed = pickEntry(1), kPickBlue = pickEntry(2);
+
+int count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+std::string clickTile(int r, int c, const char* button = "left") {
+  std::ostringstream s;
+  s << "tile " << r << " " << c << "\npress " << button << "\nframes 1\nrelease " << button << "\nframes 2\n";
+  return s.str();
+}
+
+// Press on the first tile, pass over the others, release.
+std::string dragDown(int r0, int r1, int c) {
+  std::ostringstream s;
+  s << "tile " << r0 << " " << c << "\npress left\nframes 2\n";
+  for (int r = r0 + 1; r <= r1; ++r) s << "tile " << r << " " << c << "\nframes 2\n";
+  s << "release left\nframes 2\n";
+  return s.str();
+}
+
+// Red and blue as the solution has them but for the blue (2, 2), with a blue cross and a
+// cross-tool mark on empty tiles along the way (crosses never count). Blue is left in hand.
+std::string paintAllButOne() {
+  std::string s = "frames 90\n";  // the tiles fly in
+  s += clickTile(0, 0) + clickTile(0, 1) + clickTile(1, 0);
+  s += kPickBlue;
+  s += dragDown(1, 3, 3);
+  s += clickTile(3, 0, "right");
+  s += kPickCross;
+  s += clickTile(0, 3);
+  s += kPickBlue;
+  return s;
+}
+
+double averageBrightness(const Picture& p, int x0, int y0, int w, int h) {
+  double sum = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) sum += p.brightness(x, y);
+  return sum / (w * h);
+}
+
+// Paints a level file's own solution: each colour picked from the palette in turn, then
+// every tile of that colour clicked.
+std::string paintSolutionOf(const std::string& path) {
+  auto file = loadRCMFile(path);
+  const int rows = static_cast<int>(file->getFloat("level::data::dims", 0));
+  const int cols = static_cast<int>(file->getFloat("level::data::dims", 1));
+  std::vector<std::vector<int>> solution(rows, std::vector<int>(cols, 0));
+  std::vector<int> palette;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const auto parts = splitText(file->getString("level::tiles::row" + std::to_string(r), c), "|", "", "");
+      const int id = parts.size() > 2 ? std::atoi(parts[2].c_str()) : 0;
+      solution[r][c] = id;
+      if (id > 0 && std::find(palette.begin(), palette.end(), id) == palette.end()) palette.push_back(id);
+    }
+  std::string s = "frames 90\n";
+  for (std::size_t k = 0; k < palette.size(); ++k) {
+    s += pickEntry(static_cast<int>(k) + 1);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c)
+        if (solution[r][c] == palette[k]) s += clickTile(r, c);
+  }
+  return s;
+}
+
+class FillPlay : public testing::Test {
+ protected:
+  GameRun play(const std::string& script) const {
+    folder.write("fill.lvl", kLevel);
+    return folder.play(script, {"--level", folder.path("fill.lvl"), "--seed", "3"});
+  }
+  GameFolder folder;
+};
+
+TEST_F(FillPlay, PaintingTheSolutionWins) {
+  const GameRun run = play(paintAllButOne() + clickTile(2, 2) + "frames 200\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(count(run.trace, "\"tryb\":0"), 1) << run.trace;
+  EXPECT_EQ(count(run.trace, "\"event\":\"win\""), 1) << run.trace;
+  EXPECT_EQ(count(run.trace, "\"reason\":\"menu\""), 1) << "the won level ends the game screen\n" << run.trace;
+}
+
+TEST_F(FillPlay, ShippedLessonWithFourColoursPaintedToAWin) {
+  const std::string level = std::string(NONARIA_DATA_ROOT) + "/data/levels/l-tutorial7.lvl";
+  const std::string script = paintSolutionOf(level);
+  ASSERT_GT(count(script, "\ntile "), 10) << "the lesson's solution was read";
+  const GameRun run = folder.play(script + "frames 200\n", {"--level", level, "--seed", "5"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(count(run.trace, "\"event\":\"win\""), 1) << run.trace;
+}
+
+TEST_F(FillPlay, OneRedTileTooManyShowsTheHelpInsteadOfWinning) {
+  std::string script = paintAllButOne();
+  script += "frames 30\nscreenshot before.png\n";
+  script += kPickRed;
+  script += clickTile(3, 1);  // empty in the solution, outside the red number's block
+  script += kPickBlue;
+  script += clickTile(2, 2);  // every number is satisfied now
+  script += "frames 30\nscreenshot help.png\n";
+  script += kPickRed;
+  script += "click left 934 537\nframes 18\nscreenshot pulse.png\n";  // the help button
+  script += clickTile(3, 1);  // taking the extra paint off solves it
+  script += "frames 200\n";
+  const GameRun run = play(script);
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  Picture before, help, pulse;
+  ASSERT_TRUE(before.load(folder.path("before.png")));
+  ASSERT_TRUE(help.load(folder.path("help.png")));
+  ASSERT_TRUE(pulse.load(folder.path("pulse.png")));
+  // The help strip darkens the bottom of the picture (left of its text) and the button
+  // appears on the panel.
+  EXPECT_LT(averageBrightness(help, 20, 675, 60, 20), 0.6 * averageBrightness(before, 20, 675, 60, 20));
+  EXPECT_GT(std::abs(averageBrightness(help, 860, 520, 140, 30) - averageBrightness(before, 860, 520, 140, 30)), 60);
+  // Pressing it lights up the wrongly painted tile (3, 1), centred at (395, 434).
+  EXPECT_GT(averageBrightness(pulse, 380, 420, 30, 30), averageBrightness(help, 380, 420, 30, 30) + 100);
+
+  // A win before the extra paint went would have ended the run before these pictures.
+  EXPECT_EQ(count(run.trace, "\"event\":\"win\""), 1) << run.trace;
+}
+
+}  // namespace
