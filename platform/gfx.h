@@ -59,6 +59,9 @@ void getOrigin(float& x, float& y);
 void setClearColor(int r, int g, int b);
 void getClearColor(int& r, int& g, int& b);
 void cls();  // clears the current viewport with the clear colour
+// Batches of triangles handed to OpenGL since start (one draw call each): what a frame costs
+// the driver depends mostly on how many it sends.
+long long drawCalls();
 
 void setColor(int r, int g, int b);
 void getColor(int& r, int& g, int& b);

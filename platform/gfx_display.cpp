@@ -12,6 +12,7 @@ namespace gfx {
 namespace {
 SDL_Window* gWindow = nullptr;
 SDL_GLContext gContext = nullptr;
+int gContextNumber = 0;
 int gDesktopWidth = 0, gDesktopHeight = 0;
 bool gFullScreen = false;
 bool gVsync = false;
@@ -54,6 +55,7 @@ bool createWindow(int width, int height) {
     return false;
   }
   SDL_GL_MakeCurrent(gWindow, gContext);
+  ++gContextNumber;
   return true;
 }
 
@@ -67,6 +69,7 @@ void applySwapInterval() {
 
 namespace detail {
 bool contextAlive() { return gContext != nullptr; }
+int contextNumber() { return gContextNumber; }
 SDL_Window* window() { return gWindow; }
 }  // namespace detail
 

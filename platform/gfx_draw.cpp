@@ -30,6 +30,7 @@ std::vector<Vertex> gBatch;
 GLuint gBatchTexture = 0;
 int gBatchBlend = -1;
 std::uint32_t gVertexColor = 0xFFFFFFFFu;
+long long gDrawCalls = 0;
 
 void updateMatrix() {
   double radians = gState.rotation * M_PI / 180.0;
@@ -107,34 +108,51 @@ Texture::~Texture() {
 
 GLuint Texture::bind() {
   if (!contextAlive()) return 0;
+  if (id && context_ != contextNumber()) {
+    // Made for a context that is gone: only kept pixels can be sent again.
+    id = 0;
+    if (keepPixels) dirty = true, dirtyRowsOnly_ = false;
+  }
   if (id && !dirty) return id;
   flushBatch();  // the pending triangles may use this texture's old pixels
-  if (!id) glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  GLint minFilter = mipmapped ? GL_LINEAR_MIPMAP_LINEAR : (filtered ? GL_LINEAR : GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, mipmapped ? GL_TRUE : GL_FALSE);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  dirty = false;
-  if (!keepPixels) std::vector<std::uint32_t>().swap(pixels);
+  upload();
   glBindTexture(GL_TEXTURE_2D, gBatchTexture);
   return id;
 }
 
-Texture& whiteTexture() {
-  static Texture white = [] {
-    Texture t;
-    t.width = t.height = 1;
-    t.filtered = false;
-    t.keepPixels = true;
-    t.pixels = {0xFFFFFFFFu};
-    return t;
-  }();
-  return white;
+void Texture::upload() {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  if (id && dirtyRowsOnly_) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyTop_, width, dirtyBottom_ - dirtyTop_, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data() + static_cast<std::size_t>(dirtyTop_) * static_cast<std::size_t>(width));
+  } else {
+    if (!id) glGenTextures(1, &id);
+    context_ = contextNumber();
+    glBindTexture(GL_TEXTURE_2D, id);
+    GLint minFilter = mipmapped ? GL_LINEAR_MIPMAP_LINEAR : (filtered ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, mipmapped ? GL_TRUE : GL_FALSE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
+  dirty = false;
+  dirtyRowsOnly_ = false;
+  if (!keepPixels) std::vector<std::uint32_t>().swap(pixels);
+}
+
+void Texture::markDirtyRows(int y0, int y1) {
+  if (!dirty) {
+    dirty = true;
+    dirtyRowsOnly_ = true;
+    dirtyTop_ = y0;
+    dirtyBottom_ = y1;
+  } else if (dirtyRowsOnly_) {
+    dirtyTop_ = std::min(dirtyTop_, y0);
+    dirtyBottom_ = std::max(dirtyBottom_, y1);
+  }
 }
 
 void pushQuad(Texture& texture, const Corner (&corners)[4]) {
@@ -162,6 +180,7 @@ void flushBatch() {
   glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &gBatch[0].u);
   glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &gBatch[0].color);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(gBatch.size()));
+  ++gDrawCalls;
   gBatch.clear();
 }
 
@@ -254,6 +273,8 @@ void getClearColor(int& r, int& g, int& b) {
   b = gState.clearB;
 }
 
+long long drawCalls() { return gDrawCalls; }
+
 void cls() {
   if (!detail::contextAlive()) return;
   detail::flushBatch();
@@ -315,6 +336,8 @@ void drawImageRect(const Image& image, float x, float y, float sx, float sy, flo
   detail::Texture& texture = *impl.texture();
   float xs[4], ys[4];
   detail::transformRect(x, y, sw, sh, handleX, handleY, xs, ys);
+  sx += static_cast<float>(impl.placeX());
+  sy += static_cast<float>(impl.placeY());
   const float u0 = sx / texture.width, v0 = sy / texture.height;
   const float u1 = (sx + sw) / texture.width, v1 = (sy + sh) / texture.height;
   const detail::Corner corners[4] = {
@@ -331,9 +354,11 @@ void drawImage(const Image& image, float x, float y, int frame) {
 
 namespace {
 void fillQuad(const float (&xs)[4], const float (&ys)[4]) {
-  const detail::Corner corners[4] = {
-      {xs[0], ys[0], 0, 0}, {xs[1], ys[1], 1, 0}, {xs[2], ys[2], 1, 1}, {xs[3], ys[3], 0, 1}};
-  detail::pushQuad(detail::whiteTexture(), corners);
+  const detail::WhiteSpot white = detail::whiteSpot();
+  const float u = white.u, v = white.v;
+  const detail::Corner corners[4] = {{xs[0], ys[0], u, v}, {xs[1], ys[1], u, v}, {xs[2], ys[2], u, v},
+                                     {xs[3], ys[3], u, v}};
+  detail::pushQuad(white.texture, corners);
 }
 }  // namespace
 
@@ -383,8 +408,9 @@ void drawOval(float x, float y, float width, float height, bool filled) {
     point(i, 0, ax, ay);
     point(i + 1, 0, bx, by);
     if (filled) {
-      const detail::Corner tri[3] = {{cx, cy, 0, 0}, {ax, ay, 1, 0}, {bx, by, 1, 1}};
-      detail::pushTriangle(detail::whiteTexture(), tri);
+      const detail::WhiteSpot white = detail::whiteSpot();
+      const detail::Corner tri[3] = {{cx, cy, white.u, white.v}, {ax, ay, white.u, white.v}, {bx, by, white.u, white.v}};
+      detail::pushTriangle(white.texture, tri);
     } else {
       float ix0, iy0, ix1, iy1;
       point(i, 1, ix0, iy0);

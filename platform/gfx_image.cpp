@@ -2,6 +2,7 @@
 #include <png.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <fstream>
@@ -114,18 +115,35 @@ ImagePtr createImage(int width, int height, const std::vector<std::uint32_t>& rg
                                              std::vector<std::pair<int, int>>{{0, 0}});
 }
 
+namespace {
+// A picture from a file: small filtered ones share an atlas page (mipmaps would mix
+// neighbours, so mipmapped ones keep a texture of their own).
+ImagePtr pictureImage(int width, int height, const std::vector<std::uint32_t>& rgba, int flags) {
+  const bool filtered = flags == IMAGE_DEFAULT || (flags & IMAGE_FILTERED) != 0;
+  const bool mipmapped = flags != IMAGE_DEFAULT && (flags & IMAGE_MIPMAPPED) != 0;
+  if (filtered && !mipmapped) {
+    std::vector<std::uint32_t> premultiplied(rgba.size());
+    std::transform(rgba.begin(), rgba.end(), premultiplied.begin(), detail::premultiply);
+    if (auto place = detail::placeInAtlas(width, height, premultiplied))
+      return std::make_shared<detail::ImageImpl>(place->page, width, height, std::vector<std::pair<int, int>>{{0, 0}},
+                                                 place->x, place->y);
+  }
+  return createImage(width, height, rgba, flags);
+}
+}  // namespace
+
 ImagePtr loadImageFromMemory(const std::vector<unsigned char>& bytes, int flags) {
   int width = 0, height = 0;
   std::vector<std::uint32_t> rgba;
   if (!decodeImage(bytes, width, height, rgba)) return nullptr;
-  return createImage(width, height, rgba, flags);
+  return pictureImage(width, height, rgba, flags);
 }
 
 ImagePtr loadImage(const std::string& path, int flags) {
   int width = 0, height = 0;
   std::vector<std::uint32_t> rgba;
   if (!decodeImageFile(path, width, height, rgba)) return nullptr;
-  return createImage(width, height, rgba, flags);
+  return pictureImage(width, height, rgba, flags);
 }
 
 ImagePtr loadAnimImage(const std::string& path, int frameWidth, int frameHeight, int firstFrame, int count,

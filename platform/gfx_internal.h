@@ -19,19 +19,32 @@ struct Texture {
   GLuint id = 0;
   int width = 0, height = 0;
   bool filtered = true, mipmapped = false;
-  bool keepPixels = false;  // glyph pages keep theirs to add glyphs later
+  bool keepPixels = false;  // glyph and atlas pages keep theirs to add more later
   bool dirty = true;
   std::vector<std::uint32_t> pixels;
   ~Texture();
   GLuint bind();  // uploads when needed; 0 without a context
+  // Only rows y0 .. y1 - 1 changed: the next bind sends just those (the whole texture when
+  // it was marked dirty otherwise meanwhile).
+  void markDirtyRows(int y0, int y1);
+
+ private:
+  bool dirtyRowsOnly_ = false;
+  int dirtyTop_ = 0, dirtyBottom_ = 0;
+  int context_ = 0;  // the context the id belongs to
+  void upload();
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
 class ImageImpl final : public Image {
  public:
-  ImageImpl(TexturePtr texture, int frameWidth, int frameHeight, std::vector<std::pair<int, int>> frameOrigins)
+  // (placeX, placeY): where the picture lies on its texture, which it may share with others.
+  ImageImpl(TexturePtr texture, int frameWidth, int frameHeight, std::vector<std::pair<int, int>> frameOrigins,
+            int placeX = 0, int placeY = 0)
       : texture_(std::move(texture)), frameWidth_(frameWidth), frameHeight_(frameHeight),
-        frameOrigins_(std::move(frameOrigins)) {}
+        frameOrigins_(std::move(frameOrigins)), placeX_(placeX), placeY_(placeY) {}
+  int placeX() const { return placeX_; }
+  int placeY() const { return placeY_; }
   int width() const override { return frameWidth_; }
   int height() const override { return frameHeight_; }
   int frames() const override { return static_cast<int>(frameOrigins_.size()); }
@@ -45,7 +58,28 @@ class ImageImpl final : public Image {
   TexturePtr texture_;
   int frameWidth_, frameHeight_;
   std::vector<std::pair<int, int>> frameOrigins_;
+  int placeX_, placeY_;
 };
+
+// Small pictures share big textures (atlas pages), so that a screen's many small images and
+// its filled shapes reach OpenGL in a few batches rather than one per image. Each picture
+// gets a one-pixel copy of its edge all round, so filtering at its edge sees what it would
+// see on a texture of its own. None when the picture is too big to share.
+struct AtlasPlace {
+  TexturePtr page;
+  int x = 0, y = 0;
+};
+std::shared_ptr<AtlasPlace> placeInAtlas(int width, int height, const std::vector<std::uint32_t>& premultiplied);
+
+// Where filled shapes take their white from: a white block on the first atlas page.
+struct WhiteSpot {
+  Texture& texture;
+  float u, v;
+};
+WhiteSpot whiteSpot();
+
+// Counts the OpenGL contexts made so far; a texture made in an earlier one is sent again.
+int contextNumber();
 
 bool contextAlive();
 SDL_Window* window();
@@ -58,7 +92,6 @@ struct Corner {
 void pushQuad(Texture& texture, const Corner (&corners)[4]);
 void pushTriangle(Texture& texture, const Corner (&corners)[3]);
 void flushBatch();
-Texture& whiteTexture();
 
 // Places a w x h rectangle whose handle is (hx, hy) at (x, y) with the current scale and
 // rotation; writes the four positions.

@@ -68,7 +68,11 @@ class TATile {
 
   // Drawing (atile_draw.cpp).
   void draw();
+  // The highlight box of a hovered or dragged-over tile, and the number n of a drag line on
+  // it (none for 0); drawAsOver draws both.
   void drawAsOver(int n, bool uncover);
+  void drawOverBox(bool uncover);
+  void drawOverNumber(int n, bool uncover);
   void drawCross(float alpha);
   void drawAsFlying(float atX, float atY);
   void drawPosibility();

@@ -74,8 +74,12 @@ void TATile::draw() {
 }
 
 void TATile::drawAsOver(int n, bool uncover) {
+  drawOverBox(uncover);
+  drawOverNumber(n, uncover);
+}
+
+void TATile::drawOverBox(bool uncover) {
   gfx::setScale(1, 1);
-  if (validSize(size) && dragFonts[size]) gfx::setFont(dragFonts[size]);
   if (!odkryte) {
     if (uncover) {
       gfx::setBlend(gfx::BLEND_LIGHT);
@@ -89,7 +93,12 @@ void TATile::drawAsOver(int n, bool uncover) {
     gfx::setBlend(gfx::BLEND_ALPHA);
     gfx::setAlpha(1);
   }
+}
+
+void TATile::drawOverNumber(int n, bool uncover) {
   if (n == 0) return;
+  gfx::setScale(1, 1);
+  if (validSize(size) && dragFonts[size]) gfx::setFont(dragFonts[size]);
   const std::string text = std::to_string(n);
   const int halfW = static_cast<int>(gfx::textWidth(text) / 2), halfH = static_cast<int>(gfx::textHeight() / 2);
   const float tx = static_cast<float>(x - halfW), ty = static_cast<float>(y - halfH);

@@ -74,9 +74,20 @@ bool blockHasUndecided(const Picture& picture, const Deduction& deduction, int r
   return false;
 }
 
-// An empty tile beside several colours may carry a number in any of them. The first choice
-// (the colour with most tiles) can leave part of the picture in doubt where another colour
-// would settle it, so other colours are tried on empty tiles next to what stayed open.
+std::vector<Number> alternativeNumbers(const Picture& picture, const std::vector<int>& palette, int r, int c) {
+  std::vector<Number> found, absent;
+  for (int id : palette) {
+    const Number number{id, countInBlock(picture, r, c, id)};
+    (number.count > 0 ? found : absent).push_back(number);
+  }
+  found.insert(found.end(), absent.begin(), absent.end());
+  return found;
+}
+
+// An empty tile may carry a number in any colour. The first choice (the colour with most
+// tiles) can leave part of the picture in doubt where another colour would settle it, so
+// other colours are tried on empty tiles next to what stayed open: first those found in the
+// block, then those that count zero there (such a number rules its colour out of the block).
 std::vector<Number> chooseNumbers(const Picture& picture, Reasoning reasoning) {
   std::vector<Number> numbers = allNumbers(picture);
   const std::vector<bool> everything(numbers.size(), true);
@@ -89,9 +100,8 @@ std::vector<Number> chooseNumbers(const Picture& picture, Reasoning reasoning) {
       for (int c = 0; c < picture.cols && !best.solved; ++c) {
         if (picture.at(r, c) != kEmpty || !blockHasUndecided(picture, best, r, c)) continue;
         const size_t tile = static_cast<size_t>(r * picture.cols + c);
-        for (int id : palette) {
-          const Number other{id, countInBlock(picture, r, c, id)};
-          if (other.count == 0 || other == numbers[tile]) continue;
+        for (const Number& other : alternativeNumbers(picture, palette, r, c)) {
+          if (other == numbers[tile]) continue;
           const Number kept = numbers[tile];
           numbers[tile] = other;
           Deduction trial = deduce(makePuzzle(picture, numbers, everything), reasoning);

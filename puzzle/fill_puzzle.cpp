@@ -70,9 +70,7 @@ bool numberFits(const Picture& picture, int r, int c, const Number& number) {
   const int own = picture.at(r, c);
   if (own != kEmpty) return number.colour == own && number.count == countInBlock(picture, r, c, own);
   if (number.colour == kCrossColour) return number.count == 0 && numberAt(picture, r, c).colour == kCrossColour;
-  if (number.colour <= kCrossColour) return false;
-  const int count = countInBlock(picture, r, c, number.colour);
-  return count > 0 && number.count == count;
+  return isRealColour(number.colour) && number.count == countInBlock(picture, r, c, number.colour);
 }
 
 std::vector<int> paletteOf(const Picture& picture) {

@@ -56,7 +56,8 @@ Number numberAt(const Picture& picture, int r, int c);
 std::vector<Number> allNumbers(const Picture& picture);
 
 // Whether a tile may carry this number and stay true to the picture: a coloured tile only its
-// own colour; an empty tile zero when its block is empty, else any colour found in its block.
+// own colour; an empty tile the cross zero when its block is empty, or any paint colour with
+// its true count, 0 included ("none of this colour around here").
 bool numberFits(const Picture& picture, int r, int c, const Number& number);
 
 std::vector<int> paletteOf(const Picture& picture);

@@ -61,7 +61,7 @@ void TLevel::_LOAD_Standard(const TRCMFile& file) {
   modAY = file.getFloat("level::data::modXY", 1);
 
   // Only h1..h3 are saved; the count says how many slots were available.
-  if (flags[0] + flags[1] + flags[2] < hintsCount)
+  if (static_cast<long long>(flags[0]) + flags[1] + flags[2] < hintsCount)
     for (int i = 0; i < kMaxHints; ++i) flags[i] = (hintsCount >= 1 && hintsCount <= kMaxHints && i < hintsCount) ? 1 : 0;
   centerY += modAX;
   centerX += modAY;

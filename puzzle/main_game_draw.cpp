@@ -83,8 +83,10 @@ void TMainGame::_drawArizonaOvers() {
   if ((mouse.leftHolded != 0) == (mouse.rightHolded != 0) || overTiles.empty()) return;
   const int button = mouse.leftHolded ? 1 : 2;
   _color = (button == 1) == (actionType == 0) ? 1 : 0;
+  // Every box, then every number: two batches for the whole line instead of two a tile.
+  for (auto& t : overTiles) t->drawOverBox(_color != 0);
   int k = 1;
-  for (auto& t : overTiles) t->drawAsOver(k++, _color != 0);
+  for (auto& t : overTiles) t->drawOverNumber(k++, _color != 0);
 }
 
 void TMainGame::_drawArizonaOvers2() {

@@ -57,6 +57,7 @@ void BM_GameFrameDuringDrag(benchmark::State& state) {
     gfx::flip();
   }
   input::injectMouseMove(static_cast<float>(to.x) + offsetX, static_cast<float>(to.y) + offsetY);
+  const long long callsBefore = gfx::drawCalls();
   for (auto _ : state) {
     gfx::cls();
     screen.update();
@@ -66,6 +67,8 @@ void BM_GameFrameDuringDrag(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["dragLine"] = static_cast<double>(screen.overTiles.size());
+  state.counters["drawCalls"] =
+      static_cast<double>(gfx::drawCalls() - callsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GameFrameDuringDrag)->Unit(benchmark::kMicrosecond)->Iterations(600);
 

@@ -185,6 +185,42 @@ TEST_F(Drawing, PngRoundTripAndBadPictures) {
   EXPECT_FALSE(gfx::createImage(2, 2, {1, 2, 3}));
 }
 
+TEST_F(Drawing, SmallPicturesFromFilesShareOneBatchAndKeepTheirOwnEdges) {
+  TempFolder folder;
+  // 4 x 4: red, its right column green.
+  std::vector<std::uint32_t> redGreen(16, gfx::rgba(255, 0, 0, 255));
+  for (int y = 0; y < 4; ++y) redGreen[static_cast<std::size_t>(y) * 4 + 3] = gfx::rgba(0, 255, 0, 255);
+  ASSERT_TRUE(gfx::savePng(folder.path("rg.png"), 4, 4, redGreen));
+  ASSERT_TRUE(gfx::savePng(folder.path("blue.png"), 3, 3, std::vector<std::uint32_t>(9, gfx::rgba(0, 0, 255, 255))));
+  gfx::ImagePtr rg = gfx::loadImage(folder.path("rg.png")), blue = gfx::loadImage(folder.path("blue.png"));
+  ASSERT_TRUE(rg && blue);
+  EXPECT_EQ(rg->width(), 4);
+
+  pixel(0, 0);  // sends whatever was pending
+  const long long before = gfx::drawCalls();
+  gfx::drawImage(*rg, 10, 10);
+  gfx::drawImage(*blue, 20, 10);
+  gfx::drawRect(30, 10, 4, 4);
+  gfx::setScale(8, 8);
+  gfx::drawImage(*rg, 100, 100);  // 32 x 32, stretched with filtering
+  gfx::setScale(1, 1);
+  EXPECT_EQ(pixel(11, 11), rgb(255, 0, 0));
+  EXPECT_EQ(gfx::drawCalls() - before, 1);
+  EXPECT_EQ(pixel(13, 11), rgb(0, 255, 0));
+  EXPECT_EQ(pixel(21, 11), rgb(0, 0, 255));
+  EXPECT_EQ(pixel(31, 11), rgb(255, 255, 255));
+  // Stretched, the picture's edges show its own pixels, not its neighbours on the shared
+  // texture nor the transparency around them.
+  for (int y : {100, 115, 131}) {
+    SCOPED_TRACE(y);
+    EXPECT_TRUE(nearColour(pixel(100, y), rgb(255, 0, 0), 2));
+    EXPECT_TRUE(nearColour(pixel(131, y), rgb(0, 255, 0), 2));
+    EXPECT_EQ(pixel(132, y), rgb(0, 0, 0));
+  }
+  EXPECT_TRUE(nearColour(pixel(110, 131), rgb(255, 0, 0), 2));
+  EXPECT_EQ(pixel(110, 132), rgb(0, 0, 0));
+}
+
 TEST(FlipTimer, SixtyFramesTakeOneSecondAndALateTimerCatchesUp) {
   gfx::FlipTimer timer;
   int now = 1000, waited = 0;

@@ -157,8 +157,8 @@ TEST(FillGenerator, RejectsPicturesItCannotUse) {
   };
   const Case cases[] = {
       // Row 2 may swap with row 3 tile by tile: row 1's numbers can only count 3s.
-      {"ambiguous", pictureFromRows({"333", "...", "...", "222"}), Reasoning::Pairs,
-       "cannot be made unique"},
+      // In two rows the tiles of a column lie in the same blocks: no number tells them apart.
+      {"ambiguous", pictureFromRows({"2..", "..."}), Reasoning::Pairs, "cannot be made unique"},
       {"unique but needs a guess", pictureFromRows({".2.", "222", ".2."}), Reasoning::Pairs,
        "would have to guess"},
       {"needs pairs, single asked", pictureFromRows({"32.2", "2.32"}), Reasoning::Single,
@@ -176,11 +176,22 @@ TEST(FillGenerator, RejectsPicturesItCannotUse) {
 }
 
 TEST(FillGenerator, AmbiguityReportNamesATileThatDiffers) {
-  const GeneratedLevel level = generateLevel(pictureFromRows({"333", "...", "...", "222"}), {});
+  const GeneratedLevel level = generateLevel(pictureFromRows({"2..", "..."}), {});
   ASSERT_FALSE(level.ok);
   EXPECT_EQ(level.error,
-            "the picture cannot be made unique, even with every number shown: row 2, column 2 may be "
+            "the picture cannot be made unique, even with every number shown: row 0, column 0 may be "
             "unpainted or colour 2");
+}
+
+TEST(FillGenerator, AZeroCountInAColourSettlesWhatTheMostFoundColourCannot) {
+  // Row 1's blocks hold only 3s, so numbers counting what is there cannot say whether the 2s
+  // lie in row 2 or row 3; "no 2 around here" on row 1 can.
+  const Picture picture = pictureFromRows({"333", "...", "...", "222"});
+  const GeneratedLevel level = generateLevel(picture, {});
+  expectSoundLevel(level, Reasoning::Pairs);
+  const bool saysNoTwo = std::any_of(level.puzzle.shown.begin(), level.puzzle.shown.begin() + 6,
+                                     [](const Number& n) { return n == Number{2, 0}; });
+  EXPECT_TRUE(saysNoTwo);
 }
 
 TEST(FillLevelCheck, NamesWhatIsWrongWithALevel) {

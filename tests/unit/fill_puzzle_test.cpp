@@ -49,6 +49,36 @@ TEST(FillNumbers, EmptyBlocksGetZeroNumbers) {
   EXPECT_EQ(all[2 * 5 + 4], (Number{3, 1}));
 }
 
+TEST(FillNumbers, WhichNumbersATileMayCarry) {
+  const Picture picture = pictureFromRows({
+      "22...",
+      "2....",
+      "....3",
+  });
+  struct Case {
+    int r, c;
+    Number number;
+    bool fits;
+  };
+  const Case cases[] = {
+      {0, 0, {2, 3}, true},              // a coloured tile: its own colour, true count
+      {0, 0, {2, 2}, false},             // ... a wrong count
+      {0, 0, {3, 0}, false},             // ... another colour could never be painted there
+      {1, 1, {2, 3}, true},              // an empty tile: a colour of its block
+      {0, 2, {2, 1}, true},
+      {1, 3, {3, 1}, true},              // ... a colour with fewer tiles than another
+      {1, 1, {3, 0}, true},              // ... a colour absent from its block, counted zero
+      {1, 1, {3, 1}, false},             // ... a wrong count
+      {0, 4, {kCrossColour, 0}, true},   // the cross zero on an empty block
+      {1, 2, {kCrossColour, 0}, false},  // ... but not where a colour is near
+      {0, 4, {kCrossColour, 1}, false},
+      {0, 4, {kEmpty, 0}, false},
+  };
+  for (const Case& test : cases)
+    EXPECT_EQ(numberFits(picture, test.r, test.c, test.number), test.fits)
+        << "at " << test.r << "," << test.c << ": colour " << test.number.colour << ", " << test.number.count;
+}
+
 TEST(FillNumbers, PaletteAndTotalsFollowFirstAppearance) {
   const Picture picture = pictureFromRows({
       ".4.",

@@ -118,6 +118,8 @@ TEST_F(LevelFileTest, HintFlagsAreRebuiltFromTheCount) {
       {{"hints = 1, 3", "h1 = 0", "h2 = 1", "h3 = 0"}, {0, 1, 0}},
       // Counts above nine become nine.
       {{"hints = 12, 15"}, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+      // Damaged flags as large as an int can hold are added without overflowing.
+      {{"hints = 2, 3", "h1 = 3000000000", "h2 = 3000000000", "h3 = 0"}, {1, 1, 0}},
   };
   for (const auto& c : cases) {
     auto data = c.data;

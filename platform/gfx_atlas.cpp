@@ -1,0 +1,82 @@
+// Atlas pages: big textures that many small pictures share, filled shelf by shelf.
+#include <algorithm>
+
+#include "platform/gfx_internal.h"
+
+namespace gfx::detail {
+
+namespace {
+constexpr int kPageSize = 2048;
+constexpr int kMaxWidth = 512, kMaxHeight = 1024;  // a side panel fits, a background does not
+constexpr int kWhiteSize = 4;
+
+struct Page {
+  TexturePtr texture;
+  int shelfX = 0, shelfY = 0, shelfHeight = 0;
+};
+
+std::vector<Page>& pages() {
+  static std::vector<Page> all;
+  return all;
+}
+
+Page newPage() {
+  Page page;
+  page.texture = std::make_shared<Texture>();
+  page.texture->width = page.texture->height = kPageSize;
+  page.texture->keepPixels = true;
+  page.texture->pixels.assign(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
+  for (int y = 0; y < kWhiteSize; ++y)
+    for (int x = 0; x < kWhiteSize; ++x) page.texture->pixels[static_cast<std::size_t>(y) * kPageSize + x] = 0xFFFFFFFFu;
+  page.shelfX = kWhiteSize;
+  page.shelfHeight = kWhiteSize;
+  return page;
+}
+
+// Room for a w x h block on the page; false when the page is full.
+bool reserve(Page& page, int w, int h, int& x, int& y) {
+  if (page.shelfX + w > kPageSize) {
+    page.shelfY += page.shelfHeight;
+    page.shelfX = 0;
+    page.shelfHeight = 0;
+  }
+  if (page.shelfY + h > kPageSize) return false;
+  x = page.shelfX;
+  y = page.shelfY;
+  page.shelfX += w;
+  page.shelfHeight = std::max(page.shelfHeight, h);
+  return true;
+}
+}  // namespace
+
+std::shared_ptr<AtlasPlace> placeInAtlas(int width, int height, const std::vector<std::uint32_t>& premultiplied) {
+  if (width <= 0 || height <= 0 || width > kMaxWidth || height > kMaxHeight) return nullptr;
+  if (premultiplied.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) return nullptr;
+  const int w = width + 2, h = height + 2;
+  std::vector<Page>& all = pages();
+  int x = 0, y = 0;
+  if (all.empty() || !reserve(all.back(), w, h, x, y)) {
+    all.push_back(newPage());
+    if (!reserve(all.back(), w, h, x, y)) return nullptr;
+  }
+  Texture& texture = *all.back().texture;
+  for (int row = -1; row <= height; ++row) {
+    const int sourceRow = std::clamp(row, 0, height - 1);
+    std::uint32_t* target = texture.pixels.data() + static_cast<std::size_t>(y + 1 + row) * kPageSize + x;
+    const std::uint32_t* source = premultiplied.data() + static_cast<std::size_t>(sourceRow) * width;
+    target[0] = source[0];
+    std::copy(source, source + width, target + 1);
+    target[width + 1] = source[width - 1];
+  }
+  texture.markDirtyRows(y, y + h);
+  return std::make_shared<AtlasPlace>(AtlasPlace{all.back().texture, x + 1, y + 1});
+}
+
+WhiteSpot whiteSpot() {
+  std::vector<Page>& all = pages();
+  if (all.empty()) all.push_back(newPage());
+  constexpr float centre = kWhiteSize * 0.5f / kPageSize;
+  return {*all.front().texture, centre, centre};
+}
+
+}  // namespace gfx::detail
