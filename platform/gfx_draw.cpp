@@ -30,11 +30,18 @@ std::vector<Vertex> gBatch;
 GLuint gBatchTexture = 0;
 int gBatchBlend = -1;
 std::uint32_t gVertexColor = 0xFFFFFFFFu;
+bool gVertexColorStale = false;  // colour or alpha changed since gVertexColor was made
 long long gDrawCalls = 0;
 
 void updateMatrix() {
-  double radians = gState.rotation * M_PI / 180.0;
-  float c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
+  // Scale changes far more often than rotation: the sine and cosine are kept for the angle.
+  static float angle = 0, c = 1, s = 0;
+  if (gState.rotation != angle) {
+    angle = gState.rotation;
+    const double radians = angle * M_PI / 180.0;
+    c = static_cast<float>(std::cos(radians));
+    s = static_cast<float>(std::sin(radians));
+  }
   gState.ix = c * gState.scaleX;
   gState.iy = -s * gState.scaleY;
   gState.jx = s * gState.scaleX;
@@ -42,6 +49,7 @@ void updateMatrix() {
 }
 
 void updateVertexColor() {
+  gVertexColorStale = false;
   float a = std::clamp(gState.alpha, 0.0f, 1.0f);
   auto channel = [a](int value) {
     return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0, 255) * a));
@@ -83,6 +91,7 @@ void pushVertices(detail::Texture& texture, const detail::Corner* corners, const
     gBatchTexture = id;
     gBatchBlend = gState.blend;
   }
+  if (gVertexColorStale) updateVertexColor();
   for (int i = 0; i < count; ++i) {
     const detail::Corner& c = corners[order[i]];
     gBatch.push_back({c.x + gState.originX, c.y + gState.originY, c.u, c.v, gVertexColor});
@@ -286,7 +295,7 @@ void setColor(int r, int g, int b) {
   gState.r = r;
   gState.g = g;
   gState.b = b;
-  updateVertexColor();
+  gVertexColorStale = true;
 }
 void getColor(int& r, int& g, int& b) {
   r = gState.r;
@@ -295,7 +304,7 @@ void getColor(int& r, int& g, int& b) {
 }
 void setAlpha(float alpha) {
   gState.alpha = alpha;
-  updateVertexColor();
+  gVertexColorStale = true;
 }
 float getAlpha() { return gState.alpha; }
 void setBlend(int mode) { gState.blend = mode; }

@@ -5,6 +5,7 @@
 #include "puzzle/puzzle_hooks.h"
 #include "puzzle/tile_data.h"
 
+#include <cmath>
 #include <string>
 
 std::array<gfx::FontPtr, 5> TATile::dragFonts;
@@ -24,7 +25,16 @@ void fillCrossBox(int x, int y, int size) {
 
 void TATile::_drawTD_Odkryte() {
   const float levelScale = _level ? _level->scale : 1.0f;
-  gfx::setScale(drawScale * levelScale, drawScale * levelScale);
+  const float scale = drawScale * levelScale;
+  if (scale == 1 || !validSize(size) || !td->img[size]) {
+    gfx::setScale(scale, scale);
+  } else {
+    // Tiles stand on whole pixels, so at a fractional scale some neighbours are a fraction
+    // of a pixel further apart than a tile is wide: the picture is drawn up to the next whole
+    // pixel, or the won picture would show a seam between those tiles.
+    const float w = static_cast<float>(td->img[size]->width()), h = static_cast<float>(td->img[size]->height());
+    gfx::setScale(std::ceil(w * scale) / w, std::ceil(h * scale) / h);
+  }
   gfx::setColor(255, 255, 255);
   gfx::setAlpha(drawAlpha);
   gfx::setRotation(0);
