@@ -43,15 +43,8 @@ int main(int argc, char** argv) {
     else pictures.push_back(a);
   }
   std::string text, error;
-  if (palettePath.empty() || !levelc::readFile(palettePath, text)) {
-    std::fprintf(stderr, "%s: cannot read the palette\n", palettePath.c_str());
-    return 1;
-  }
-  auto palette = levelc::parsePalette(text, error);
-  if (!palette) {
-    std::fprintf(stderr, "%s: %s\n", palettePath.c_str(), error.c_str());
-    return 1;
-  }
+  const auto palette = levelc::loadPaletteFile(palettePath);
+  if (!palette) return 1;
 
   int failures = 0;
   std::vector<std::string> titles;
@@ -104,13 +97,5 @@ int main(int argc, char** argv) {
     }
   }
   if (failures) return 1;
-
-  if (!dataRoot.empty() && !namesPath.empty()) {
-    const auto out = (std::filesystem::path(dataRoot) / namesPath).string();
-    if (!levelc::writeLevelNames(out, titles, error)) {
-      std::fprintf(stderr, "%s: error: %s\n", out.c_str(), error.c_str());
-      return 1;
-    }
-  }
-  return 0;
+  return levelc::writeNamesBelow(dataRoot, namesPath, titles) ? 0 : 1;
 }

@@ -1,5 +1,8 @@
 #include "tools/levels/compiler_io.h"
 
+#include "puzzle/level.h"
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -30,6 +33,36 @@ bool writeLevelNames(const std::string& path, const std::vector<std::string>& ti
     return false;
   }
   return true;
+}
+
+std::optional<std::vector<PaletteEntry>> loadPaletteFile(const std::string& path) {
+  std::string text, error;
+  if (path.empty() || !readFile(path, text)) {
+    std::fprintf(stderr, "%s: cannot read the palette\n", path.c_str());
+    return std::nullopt;
+  }
+  auto palette = parsePalette(text, error);
+  if (!palette) std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+  return palette;
+}
+
+bool saveLevelFile(TLevel& level, const std::string& path, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  if (!SaveLevel(level, path)) {
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+bool writeNamesBelow(const std::string& dataRoot, const std::string& namesPath, const std::vector<std::string>& titles) {
+  if (dataRoot.empty() || namesPath.empty()) return true;
+  const auto out = (std::filesystem::path(dataRoot) / namesPath).string();
+  std::string error;
+  if (writeLevelNames(out, titles, error)) return true;
+  std::fprintf(stderr, "%s: error: %s\n", out.c_str(), error.c_str());
+  return false;
 }
 
 }  // namespace levelc

@@ -107,16 +107,8 @@ int main(int argc, char** argv) {
     else if (a == "--jobs" && i + 1 < argc) jobs = std::clamp(std::atoi(argv[++i]), 1, 16);
     else pictures.push_back(a);
   }
-  std::string text, error;
-  if (palettePath.empty() || !levelc::readFile(palettePath, text)) {
-    std::fprintf(stderr, "%s: cannot read the palette\n", palettePath.c_str());
-    return 1;
-  }
-  const auto palette = levelc::parsePalette(text, error);
-  if (!palette) {
-    std::fprintf(stderr, "%s: %s\n", palettePath.c_str(), error.c_str());
-    return 1;
-  }
+  const auto palette = levelc::loadPaletteFile(palettePath);
+  if (!palette) return 1;
   levelc::installFillColours(*palette);
 
   std::vector<Job> work;
@@ -156,13 +148,5 @@ int main(int argc, char** argv) {
     if (!isTutorial(job.path)) titles.push_back(job.pic->title);
   }
   if (failures) return 1;
-
-  if (!dataRoot.empty() && !namesPath.empty()) {
-    const auto out = (std::filesystem::path(dataRoot) / namesPath).string();
-    if (!levelc::writeLevelNames(out, titles, error)) {
-      std::fprintf(stderr, "%s: error: %s\n", out.c_str(), error.c_str());
-      return 1;
-    }
-  }
-  return 0;
+  return levelc::writeNamesBelow(dataRoot, namesPath, titles) ? 0 : 1;
 }

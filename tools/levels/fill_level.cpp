@@ -1,4 +1,5 @@
 #include "tools/levels/fill_level.h"
+#include "tools/levels/compiler_io.h"
 
 #include "puzzle/color.h"
 #include "puzzle/hint.h"
@@ -7,7 +8,6 @@
 #include "resources/split_text.h"
 #include "tools/levels/layout.h"
 
-#include <filesystem>
 #include <map>
 
 namespace levelc {
@@ -100,13 +100,7 @@ bool writeFillLevel(const PictureSource& pic, const fill::GeneratedLevel& genera
       level.tile[static_cast<size_t>(r)].push_back(t);
     }
 
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  if (!SaveLevel(level, path)) {
-    error = "cannot write " + path;
-    return false;
-  }
-  return true;
+  return saveLevelFile(level, path, error);
 }
 
 }  // namespace levelc

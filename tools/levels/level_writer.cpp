@@ -1,11 +1,11 @@
 #include "tools/levels/level_writer.h"
+#include "tools/levels/compiler_io.h"
 
 #include "puzzle/atile.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
 #include "puzzle/tile_data.h"
 
-#include <filesystem>
 #include <map>
 
 namespace levelc {
@@ -45,13 +45,7 @@ bool writeLevel(const PictureSource& pic, const std::vector<PaletteEntry>& palet
       level.atiles[r].push_back(t);
     }
 
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  if (!SaveLevel(level, path)) {
-    error = "cannot write " + path;
-    return false;
-  }
-  return true;
+  return saveLevelFile(level, path, error);
 }
 
 }  // namespace levelc
