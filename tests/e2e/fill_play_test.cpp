@@ -8,35 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "fill_fixture_level.h"
 #include "game_run.h"
 #include "resources/rcm_file.h"
 #include "resources/split_text.h"
 
 namespace {
-
-// 4 x 4, red (2) and blue (3):
-//   R R . .      the red 3 on (0, 0) counts its block,
-//   R . . B      the blue 4 on (2, 3) counts its block.
-//   . . B B
-//   . . . B
-const char* const kLevel = R"(level {
-	data {
-		scale = 1
-		size = 0
-		position = 200, 200
-		background = "gfx/backgrounds/background_2.jpg"
-		dims = 4, 4
-		hints = 0, 0
-		tryb = 0
-	}
-	tiles {
-		row0 = "3 1 0|2|2||", "0 0 0||2||", "0 0 0||||", "0 0 0||||"
-		row1 = "0 0 0||2||", "0 0 0||||", "0 0 0||||", "0 0 0||3||"
-		row2 = "0 0 0||||", "0 0 0||||", "0 0 0||3||", "4 1 0|3|3||"
-		row3 = "0 0 0||||", "0 0 0||||", "0 0 0||||", "0 0 0||3||"
-	}
-}
-)";
 
 // Palette entry k (the cross is 0, then the colours in order of first appearance): three a
 // row, 45 apart.
@@ -118,7 +95,7 @@ std::string paintSolutionOf(const std::string& path) {
 class FillPlay : public testing::Test {
  protected:
   GameRun play(const std::string& script) const {
-    folder.write("fill.lvl", kLevel);
+    folder.write("fill.lvl", fillFixtureLevel(0));
     return folder.play(script, {"--level", folder.path("fill.lvl"), "--seed", "3"});
   }
   GameFolder folder;

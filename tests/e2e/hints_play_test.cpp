@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "fill_fixture_level.h"
 #include "game_run.h"
 
 namespace {
@@ -47,30 +48,6 @@ std::string picrossLevel(int rows, int cols, int slots) {
   s << " }\n}\n";
   return s.str();
 }
-
-// 4 x 4 Fill level, red (2) and blue (3), with one hint slot:
-//   R R . .      the red 3 on (0, 0) counts its block,
-//   R . . B      the blue 4 on (2, 3) counts its block.
-//   . . B B
-//   . . . B
-const char* const kFillLevel = R"(level {
-	data {
-		scale = 1
-		size = 0
-		position = 200, 200
-		background = "gfx/backgrounds/background_2.jpg"
-		dims = 4, 4
-		hints = 1, 1
-		tryb = 0
-	}
-	tiles {
-		row0 = "3 1 0|2|2||", "0 0 0||2||", "0 0 0||||", "0 0 0||||"
-		row1 = "0 0 0||2||", "0 0 0||||", "0 0 0||||", "0 0 0||3||"
-		row2 = "0 0 0||||", "0 0 0||||", "0 0 0||3||", "4 1 0|3|3||"
-		row3 = "0 0 0||||", "0 0 0||||", "0 0 0||||", "0 0 0||3||"
-	}
-}
-)";
 
 // Sum of the picture's brightness over a square around (x, y).
 long long patch(const Picture& p, int x, int y, int half = 12) {
@@ -151,7 +128,7 @@ TEST(HintsPlay, FillHintAimedAtATileRevealsItsBlock) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameFolder folder;
-    folder.write("fill.lvl", kFillLevel);
+    folder.write("fill.lvl", fillFixtureLevel(1));
     // Red is in hand; the hint paints the red block of (0, 0) and crosses its empty tile,
     // so painting the blue tiles wins.
     std::string script = "frames 90\nmove 600 700\nframes 2\nscreenshot playing.png\n" + c.beforeAiming;

@@ -48,18 +48,7 @@ class FillTileTest : public ::testing::Test {
   }
   void build(const std::vector<std::string>& solution) {
     level = std::make_shared<TLevel>();
-    level->rows = static_cast<int>(solution.size());
-    level->cols = static_cast<int>(solution[0].size());
-    level->tile.assign(level->rows, {});
-    for (int r = 0; r < level->rows; ++r)
-      for (int c = 0; c < level->cols; ++c) {
-        auto t = std::make_shared<TTile>();
-        t->r = r;
-        t->c = c;
-        t->_level = level.get();
-        t->color = getColor(solution[r][c] - '0');
-        level->tile[r].push_back(t);
-      }
+    puzzletest::buildFillTiles(*level, solution);
     level->COUNT_Colors();
     screen.level = level;
   }

@@ -327,22 +327,8 @@ class FillHintScreenTest : public HintScreenTest {
  protected:
   void buildFill(const std::vector<std::string>& solution) {
     puzzletest::installColourTable(5);
-    level.tryb = 0;
     playProfile.tryb = 0;
-    level.rows = static_cast<int>(solution.size());
-    level.cols = static_cast<int>(solution[0].size());
-    level.tile.assign(level.rows, {});
-    for (int r = 0; r < level.rows; ++r)
-      for (int c = 0; c < level.cols; ++c) {
-        auto t = std::make_shared<TTile>();
-        t->r = r;
-        t->c = c;
-        t->x = 100.0f + 40 * c;
-        t->y = 100.0f + 40 * r;
-        t->_level = &level;
-        t->color = getColor(solution[r][c] - '0');
-        level.tile[r].push_back(t);
-      }
+    puzzletest::buildFillTiles(level, solution, 100, 100, 40);
     level.COUNT_Colors();
   }
   int painted() const {

@@ -27,19 +27,7 @@ class FillRulesTest : public ::testing::Test {
   void SetUp() override { puzzletest::installColourTable(5); }
   void TearDown() override { colorList.clear(); }
   void build(const std::vector<std::string>& solution) {
-    level.tryb = 0;
-    level.rows = static_cast<int>(solution.size());
-    level.cols = static_cast<int>(solution[0].size());
-    level.tile.assign(level.rows, {});
-    for (int r = 0; r < level.rows; ++r)
-      for (int c = 0; c < level.cols; ++c) {
-        auto t = std::make_shared<TTile>();
-        t->r = r;
-        t->c = c;
-        t->_level = &level;
-        t->color = getColor(solution[r][c] - '0');
-        level.tile[r].push_back(t);
-      }
+    puzzletest::buildFillTiles(level, solution);
   }
   TTile& at(int r, int c) { return *level.tile[r][c]; }
   TLevel level;

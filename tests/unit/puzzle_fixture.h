@@ -4,13 +4,17 @@
 
 #include "platform/gfx.h"
 #include "puzzle/color.h"
+#include "puzzle/level.h"
+#include "puzzle/tile.h"
 #include "puzzle/tile_data.h"
 #include "resources/img.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace puzzletest {
 
@@ -22,6 +26,27 @@ inline void installColourTable(int count) {
     colour->id = id;
     colorList.push_back(colour);
   }
+}
+
+// Fill tiles for a level from solution rows of colour ids ('0' = empty); tile (r, c) sits
+// at (x0 + pitch * c, y0 + pitch * r).
+inline void buildFillTiles(TLevel& level, const std::vector<std::string>& solution, float x0 = 0, float y0 = 0,
+                           float pitch = 0) {
+  level.tryb = 0;
+  level.rows = static_cast<int>(solution.size());
+  level.cols = static_cast<int>(solution[0].size());
+  level.tile.assign(level.rows, {});
+  for (int r = 0; r < level.rows; ++r)
+    for (int c = 0; c < level.cols; ++c) {
+      auto t = std::make_shared<TTile>();
+      t->r = r;
+      t->c = c;
+      t->x = x0 + pitch * c;
+      t->y = y0 + pitch * r;
+      t->_level = &level;
+      t->color = getColor(solution[r][c] - '0');
+      level.tile[r].push_back(t);
+    }
 }
 
 class SizedImage : public gfx::Image {
