@@ -43,7 +43,7 @@ TEST(WavReader, SkipsOtherChunksAndKeepsWhatATruncatedFileHas) {
   ASSERT_TRUE(pcm);
   EXPECT_EQ(pcm->frames(), 800);
 
-  bytes.resize(bytes.size() - 801);  // half a frame short of 400 frames cut off
+  bytes.erase(bytes.end() - 801, bytes.end());  // half a frame short of 400 frames cut off
   pcm = readWav(bytes);
   ASSERT_TRUE(pcm);
   EXPECT_EQ(pcm->frames(), 399);
