@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/gui.h"
+#include "gui_parse.h"
 #include "platform/gfx.h"
 #include "resources/img.h"
 
@@ -30,15 +31,6 @@ class RecordingImg : public TImg {
  private:
   std::string name_;
 };
-
-std::shared_ptr<TGui> parse(const std::string& script) {
-  auto gui = std::make_shared<TGui>();
-  testing::internal::CaptureStdout();
-  gui->parseTokens(script);
-  gui->readObjects();
-  testing::internal::GetCapturedStdout();
-  return gui;
-}
 
 // The object at (100, 100), 40 x 20, centre (120, 110), drawn with screen alpha 0.5 and
 // its state look (if any) shown at stepPer 0.5.
