@@ -1,7 +1,7 @@
 // Looking aid, run by hand: lays every game-screen picture of a data root out at 1:1 on one
 // sheet, and composes two mock game screens (Picross and Fill) from the real pictures using the
 // game's placement rules, so the art can be judged the way a player sees it.
-// Usage: nonaria_contact_sheet DATA_ROOT FONT_TTF OUT_DIR
+// Usage: nonaria_contact_sheet DATA_ROOT FONT_TTF OUT_DIR [MAP_STAGES_FILE]
 
 #include <cairo.h>
 
@@ -12,6 +12,7 @@
 #include <jpeglib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "map_geometry.h"
 #include "text.h"
 
 namespace fs = std::filesystem;
@@ -458,11 +460,77 @@ void mockFill(const art::TypeFace& face, const std::string& outPath) {
   cairo_surface_write_to_png(c.surface(), outPath.c_str());
 }
 
+
+// The quest map as the game composes it (flags, markers and titles at the stage places of
+// content/art/map-stages.txt, frames, compass, ship halfway), and a copy with the points where
+// the game fires its effects, to check that the painting lies under them.
+void mockMap(const art::TypeFace& face, const std::string& stagesFile, const std::string& outDir) {
+  const auto places = art::map::readStagePlaces(stagesFile);
+  for (int withPoints = 0; withPoints < 2; ++withPoints) {
+    Canvas c(1024, 768);
+    cairo_t* cr = c.cr();
+    draw(cr, "gfx/gui/map/back.jpg", 0, 0, 0, 0);
+    draw(cr, "gfx/gui/map/ship.png", 903, 323);
+    for (const auto& p : places) {
+      draw(cr, "gfx/gui/map/flaga" + std::string(p.id == 5 ? "1" : "0") + ".png", p.at.x, p.at.y, 6, 103);
+      draw(cr, "gfx/stages/marker" + std::to_string(p.id) + ".png", p.at.x, p.at.y);
+      if (p.id == 5) draw(cr, "gfx/stages/markerOver.png", p.at.x, p.at.y);
+    }
+    for (const auto& p : places) {
+      std::string title = p.theme;
+      title[0] = static_cast<char>(std::toupper(title[0]));
+      title = "The " + title + " Lands";
+      face.use(cr, 20);
+      const art::TextBox box = art::measure(cr, title);
+      const double w = std::floor(box.advance), y = p.at.y + 24;
+      cairo_rectangle(cr, p.at.x - w / 2 - 8, y - 1, w + 16, 24 + 4);
+      cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
+      cairo_fill(cr);
+      label(cr, face, title, p.at.x - w / 2, y + 19, 20, 1, 1, p.id == 5 ? 1 : 0, true);
+    }
+    draw(cr, "gfx/gui/map/en/menu.png", 845, 652, 0, 0);
+    draw(cr, "gfx/gui/map/en/play.png", 845, 706, 0, 0);
+    const Surface* left = img("gfx/gui/map/frameLeft.png");
+    const Surface* right = img("gfx/gui/map/frameRight.png");
+    draw(cr, "gfx/gui/map/frameLeft.png", 0, 0, 0, 0);
+    draw(cr, "gfx/gui/map/frameUp.png", left->w(), 0, 0, 0);
+    draw(cr, "gfx/gui/map/frameRight.png", 1023 - right->w(), 0, 0, 0);
+    draw(cr, "gfx/gui/map/compass.png", 30, 30, 0, 0);
+    if (withPoints) {
+      using art::map::Pt;
+      auto dots = [&](const std::vector<Pt>& pts, double r, double g, double b) {
+        for (const Pt& p : pts) {
+          cairo_arc(cr, p.x, p.y, 2.5, 0, 2 * M_PI);
+          cairo_set_source_rgb(cr, r, g, b);
+          cairo_fill(cr);
+        }
+      };
+      for (std::size_t i = 0; i < art::map::kWater.size(); ++i) {
+        const Pt& p = art::map::kWater[i];
+        if (i == 0) cairo_move_to(cr, p.x, p.y);
+        else cairo_line_to(cr, p.x, p.y);
+      }
+      cairo_close_path(cr);
+      cairo_set_source_rgb(cr, 0, 0, 1);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+      dots(art::map::kFog, 1, 1, 1);
+      dots(art::map::kLavaRiver, 1, 0, 0);
+      dots({art::map::kCraterWest, art::map::kCraterEast, art::map::kShipFrom, art::map::kShipTo}, 1, 0, 1);
+      cairo_move_to(cr, 0, art::map::snowLineAt(0) - 24);
+      cairo_line_to(cr, 1024, art::map::snowLineAt(1024) - 24);
+      cairo_set_source_rgb(cr, 0, 1, 1);
+      cairo_stroke(cr);
+    }
+    cairo_surface_write_to_png(c.surface(), (outDir + (withPoints ? "/mock-map-points.png" : "/mock-map.png")).c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: %s DATA_ROOT FONT_TTF OUT_DIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s DATA_ROOT FONT_TTF OUT_DIR [MAP_STAGES_FILE]\n", argv[0]);
     return 2;
   }
   root = argv[1];
@@ -478,6 +546,7 @@ int main(int argc, char** argv) {
     mockPicross(face, out + "/mock-picross-bg" + n + ".png", 1, flowerPicture(12),
                 std::string("gfx/backgrounds/background_") + n + ".jpg");
   mockFill(face, out + "/mock-fill.png");
+  if (argc > 4) mockMap(face, argv[4], out);
   std::printf("wrote %s/contact-sheet.png, mock-picross.png, mock-fill.png\n", out.c_str());
   return 0;
 }

@@ -30,5 +30,7 @@ void generateEffects(Context& ctx);        // rocks, hint pick-up
 void generateParticles(Context& ctx);      // particle images p0..p9
 void generateBackgrounds(Context& ctx);    // level backgrounds
 void generateCursorAndIcon(Context& ctx);  // mouse cursor, window and desktop icons
+void generateMap(Context& ctx);            // quest map, its frames, ship, flags, stage markers
+void generateStageScreen(Context& ctx);    // stage screen panel, level buttons, stage previews
 
 }  // namespace art

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "generator.h"
+#include "lettering.h"
 #include "rng.h"
 #include "style.h"
 #include "text.h"
@@ -133,42 +134,6 @@ void drawPanel(Canvas& c) {
   cairo_stroke(cr);
 }
 
-// Cream lettering with an ink outline and a soft drop shadow, centred in the canvas.
-void drawTitle(Canvas& c, const TypeFace& face, const std::string& text, double px) {
-  cairo_t* cr = c.cr();
-  face.use(cr, px);
-  const double cx = c.width() / 2.0, cy = c.height() / 2.0;
-  auto path = [&] { centredTextPath(cr, text, cx, cy); };
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  dropShadow(cr, [&] {
-    path();
-    cairo_set_line_width(cr, 3);
-    cairo_stroke_preserve(cr);
-  }, 0.5);
-  path();
-  cairo_set_line_width(cr, 3.5);
-  setColour(cr, style::kInk);
-  cairo_stroke(cr);
-  path();
-  setVerticalGradient(cr, cy - px / 2, cy + px / 2, style::kCream, style::kHoneyLight);
-  cairo_fill(cr);
-}
-
-void drawPill(Canvas& c, bool over) {
-  cairo_t* cr = c.cr();
-  const double w = c.width(), h = c.height(), r = (h - 6) / 2;
-  dropShadow(cr, [&] { roundedRect(cr, 2, 2, w - 6, h - 6, r); }, 0.45);
-  roundedRect(cr, 2, 2, w - 6, h - 6, r);
-  const Rgb top = over ? lighten(style::kHoneyLight, 0.35) : lighten(style::kHoneyLight, 0.15);
-  const Rgb bottom = over ? style::kHoney : mix(style::kHoney, style::kHoneyDark, 0.35);
-  setVerticalGradient(cr, 2, h - 4, top, bottom);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, style::kUiOutline);
-  setColour(cr, style::kInk);
-  cairo_stroke(cr);
-  glossOverRect(cr, 4, 4, w - 10, h - 10, r - 2, over ? 0.65 : 0.5);
-}
-
 // Round glossy button with an ink symbol drawn by `symbol` around the centre.
 template <typename Symbol>
 void drawRoundButton(Canvas& c, bool over, Symbol symbol) {
@@ -210,6 +175,42 @@ void showSymbol(cairo_t* cr, double cx, double cy, double r) {
 }
 
 }  // namespace
+
+// Cream lettering with an ink outline and a soft drop shadow, centred in the canvas.
+void drawTitle(Canvas& c, const TypeFace& face, const std::string& text, double px) {
+  cairo_t* cr = c.cr();
+  face.use(cr, px);
+  const double cx = c.width() / 2.0, cy = c.height() / 2.0;
+  auto path = [&] { centredTextPath(cr, text, cx, cy); };
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  dropShadow(cr, [&] {
+    path();
+    cairo_set_line_width(cr, 3);
+    cairo_stroke_preserve(cr);
+  }, 0.5);
+  path();
+  cairo_set_line_width(cr, 3.5);
+  setColour(cr, style::kInk);
+  cairo_stroke(cr);
+  path();
+  setVerticalGradient(cr, cy - px / 2, cy + px / 2, style::kCream, style::kHoneyLight);
+  cairo_fill(cr);
+}
+
+void drawPill(Canvas& c, bool over) {
+  cairo_t* cr = c.cr();
+  const double w = c.width(), h = c.height(), r = (h - 6) / 2;
+  dropShadow(cr, [&] { roundedRect(cr, 2, 2, w - 6, h - 6, r); }, 0.45);
+  roundedRect(cr, 2, 2, w - 6, h - 6, r);
+  const Rgb top = over ? lighten(style::kHoneyLight, 0.35) : lighten(style::kHoneyLight, 0.15);
+  const Rgb bottom = over ? style::kHoney : mix(style::kHoney, style::kHoneyDark, 0.35);
+  setVerticalGradient(cr, 2, h - 4, top, bottom);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, style::kUiOutline);
+  setColour(cr, style::kInk);
+  cairo_stroke(cr);
+  glossOverRect(cr, 4, 4, w - 10, h - 10, r - 2, over ? 0.65 : 0.5);
+}
 
 void generatePanel(Context& ctx) {
   Canvas panel(kPanelWidth, kPanelHeight);
