@@ -240,7 +240,9 @@ void TMapScreen::_drawStages() {
 
 void TMapScreen::_drawTitles() {
   plainState();
-  for (const auto& stage : stages) drawStageTitle(*stage, font, stage == overStage ? 1 : 0);
+  gfx::setFont(font);
+  for (TitlePart part : {TitlePart::Box, TitlePart::Shadow, TitlePart::Text})
+    for (const auto& stage : stages) drawStageTitlePart(*stage, part, stage == overStage ? 1 : 0);
   plainState();
 }
 

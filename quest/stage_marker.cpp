@@ -61,20 +61,40 @@ void drawStageOver(TStage& stage) {
   if (stage.overImg) drawImg(*stage.overImg, static_cast<float>(stage.x), static_cast<float>(stage.y));
 }
 
-void drawStageTitle(const TStage& stage, const gfx::FontPtr& font, int highlight) {
-  gfx::setFont(font);
+namespace {
+
+struct TitlePlace {
+  int width, half, tx;
+  float top;
+};
+
+TitlePlace titlePlace(const TStage& stage) {
   const int w = static_cast<int>(gfx::textWidth(stage.title));
   const int half = w / 2;
-  const int tx = stageTitleX(stage.x, half);
-  const float top = static_cast<float>(stage.y + stage.titleAddY);
-  gfx::setColor(0, 0, 0);
-  gfx::setAlpha(0.5f);
-  gfx::drawRect(static_cast<float>(tx - half - 8), top - 1, static_cast<float>(w + 16), gfx::textHeight() + 4);
-  gfx::setAlpha(0.75f);
-  gfx::drawText(stage.title, static_cast<float>(tx - half + 1), top + 1);
-  gfx::setAlpha(1);
-  if (highlight == 1) gfx::setColor(255, 255, 255);
-  else gfx::setColor(255, 255, 0);
-  gfx::drawText(stage.title, static_cast<float>(tx - half), top);
-  gfx::setColor(255, 255, 255);
+  return {w, half, stageTitleX(stage.x, half), static_cast<float>(stage.y + stage.titleAddY)};
+}
+
+}  // namespace
+
+void drawStageTitlePart(const TStage& stage, TitlePart part, int highlight) {
+  const TitlePlace p = titlePlace(stage);
+  switch (part) {
+    case TitlePart::Box:
+      gfx::setColor(0, 0, 0);
+      gfx::setAlpha(0.5f);
+      gfx::drawRect(static_cast<float>(p.tx - p.half - 8), p.top - 1, static_cast<float>(p.width + 16),
+                    gfx::textHeight() + 4);
+      break;
+    case TitlePart::Shadow:
+      gfx::setColor(0, 0, 0);
+      gfx::setAlpha(0.75f);
+      gfx::drawText(stage.title, static_cast<float>(p.tx - p.half + 1), p.top + 1);
+      break;
+    case TitlePart::Text:
+      gfx::setAlpha(1);
+      if (highlight == 1) gfx::setColor(255, 255, 255);
+      else gfx::setColor(255, 255, 0);
+      gfx::drawText(stage.title, static_cast<float>(p.tx - p.half), p.top);
+      break;
+  }
 }

@@ -26,5 +26,8 @@ int stageUnderPointer(const TStage& stage);
 
 void drawStage(TStage& stage);
 void drawStageOver(TStage& stage);
-// The title in a dark box under the marker, yellow, or white when highlighted.
-void drawStageTitle(const TStage& stage, const gfx::FontPtr& font, int highlight);
+// The title in a dark box under the marker, yellow, or white when highlighted, one layer at a
+// time in the current font: the map draws each layer for all stages in turn, so the boxes go to
+// the graphics card in one batch and the lettering in another.
+enum class TitlePart { Box, Shadow, Text };
+void drawStageTitlePart(const TStage& stage, TitlePart part, int highlight);
