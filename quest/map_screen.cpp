@@ -22,14 +22,6 @@ namespace {
 
 TImgPtr loadPicture(const std::string& path) { return loadImg(dataPrefix + path, gfx::IMAGE_DEFAULT); }
 
-void plainState() {
-  gfx::setColor(255, 255, 255);
-  gfx::setBlend(gfx::BLEND_ALPHA);
-  gfx::setAlpha(1);
-  gfx::setScale(1, 1);
-  gfx::setRotation(0);
-}
-
 const std::vector<std::shared_ptr<TStage>> kNoStages;
 
 }  // namespace
@@ -202,7 +194,7 @@ void TMapScreen::goMenu() {
 // ---------------------------------------------------------------- drawing
 
 void TMapScreen::_drawBack() {
-  plainState();
+  plainDrawingState();
   if (back) drawImg(*back, 0, 0);
   const float p0x = 991, p0y = 338, p2x = 816, p2y = 308;
   const float p1x = (p0x + p2x) / 2, p1y = (p0y + p2y) / 2;
@@ -230,7 +222,7 @@ void TMapScreen::_drawFlag(TStage& stage) {
 }
 
 void TMapScreen::_drawStages() {
-  plainState();
+  plainDrawingState();
   for (const auto& stage : stages) {
     _drawFlag(*stage);
     drawStage(*stage);
@@ -239,15 +231,15 @@ void TMapScreen::_drawStages() {
 }
 
 void TMapScreen::_drawTitles() {
-  plainState();
+  plainDrawingState();
   gfx::setFont(font);
   for (TitlePart part : {TitlePart::Box, TitlePart::Shadow, TitlePart::Text})
     for (const auto& stage : stages) drawStageTitlePart(*stage, part, stage == overStage ? 1 : 0);
-  plainState();
+  plainDrawingState();
 }
 
 void TMapScreen::_drawFrames() {
-  plainState();
+  plainDrawingState();
   if (frameLeft) drawImg(*frameLeft, 0, 0);
   if (frameUp) drawImg(*frameUp, frameLeft ? imgWidth(*frameLeft) : 0, 0);
   if (frameRight) drawImg(*frameRight, 1023 - imgWidth(*frameRight), 0);

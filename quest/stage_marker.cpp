@@ -5,17 +5,13 @@
 #include "quest/map_geometry.h"
 #include "resources/mouse.h"
 
-namespace {
-
-void plainState() {
+void plainDrawingState() {
   gfx::setColor(255, 255, 255);
   gfx::setBlend(gfx::BLEND_ALPHA);
   gfx::setRotation(0);
   gfx::setScale(1, 1);
   gfx::setAlpha(1);
 }
-
-}  // namespace
 
 int updateStage(TStage& stage, const TStageMarkerWorld& world) {
   if (world.replayUnlockKey && world.replayUnlockKey()) stage.unlockPer = 0;
@@ -52,12 +48,12 @@ int stageUnderPointer(const TStage& stage) {
 }
 
 void drawStage(TStage& stage) {
-  plainState();
+  plainDrawingState();
   if (stage.img) drawImg(*stage.img, static_cast<float>(stage.x), static_cast<float>(stage.y));
 }
 
 void drawStageOver(TStage& stage) {
-  plainState();
+  plainDrawingState();
   if (stage.overImg) drawImg(*stage.overImg, static_cast<float>(stage.x), static_cast<float>(stage.y));
 }
 

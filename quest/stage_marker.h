@@ -18,6 +18,9 @@ struct TStageMarkerWorld {
   std::function<bool()> replayUnlockKey;  // the developers' key that replays the animation
 };
 
+// White, opaque, alpha blending, no scale or rotation: the state the map draws its pictures in.
+void plainDrawingState();
+
 // One frame of the stage: returns 1 when the pointer is over its marker.
 int updateStage(TStage& stage, const TStageMarkerWorld& world);
 void updateStageUnlock(TStage& stage, const TStageMarkerWorld& world);

@@ -2,15 +2,11 @@
 // included, the GPU's excluded) on a 20 x 20 Picross level while a drag line is held.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
+#include "bench_window.h"
 
-#include "core/delta_time.h"
 #include "core/globals.h"
-#include "core/letterbox.h"
-#include "platform/embedded_fonts.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
-#include "platform/system.h"
 #include "puzzle/atile.h"
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
@@ -19,21 +15,7 @@
 namespace {
 
 void BM_GameFrameDuringDrag(benchmark::State& state) {
-  if (chdir(NONARIA_DATA_ROOT) != 0 || !gfx::init()) {
-    state.SkipWithError("no data root or no display");
-    return;
-  }
-  sys::setFixedStep(true);
-  files::registerEmbeddedFonts();
-  static TDeltaTime clock;
-  clock.SetFPS(60);
-  deltaTime = &clock;
-  openGraphics(1024, 768, 0, 0);
-  if (!gfx::isOpen()) {
-    state.SkipWithError("no window");
-    return;
-  }
-  input::setScripted(true);
+  if (!openBenchWindow(state)) return;
   static TMainGame screen;
   mainGame = &screen;
   screen.setup();

@@ -7,16 +7,12 @@
 // over a run of this benchmark tells it apart from the game's own code.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
+#include "bench_window.h"
 
-#include "core/delta_time.h"
 #include "core/globals.h"
-#include "core/letterbox.h"
 #include "effects/particle.h"
-#include "platform/embedded_fonts.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
-#include "platform/system.h"
 #include "quest/level_manager.h"
 #include "quest/map_screen.h"
 #include "quest/profile.h"
@@ -24,21 +20,7 @@
 namespace {
 
 void BM_MapFrameWithEveryEffect(benchmark::State& state) {
-  if (chdir(NONARIA_DATA_ROOT) != 0 || !gfx::init()) {
-    state.SkipWithError("no data root or no display");
-    return;
-  }
-  sys::setFixedStep(true);
-  files::registerEmbeddedFonts();
-  static TDeltaTime clock;
-  clock.SetFPS(60);
-  deltaTime = &clock;
-  openGraphics(1024, 768, 0, 0);
-  if (!gfx::isOpen()) {
-    state.SkipWithError("no window");
-    return;
-  }
-  input::setScripted(true);
+  if (!openBenchWindow(state)) return;
   loadParticles();
   static TLevelManager catalogue;
   catalogue.setup();

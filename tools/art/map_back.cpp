@@ -141,11 +141,7 @@ void paintRegions(Canvas& c) {
     landPath(cr);
     cairo_clip(cr);
     for (const Blob& b : blobs) {
-      cairo_save(cr);
-      cairo_translate(cr, b.x, b.y);
-      cairo_scale(cr, b.rx, b.ry);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-      cairo_restore(cr);
+      map::ellipsePath(cr, b.x, b.y, b.rx, b.ry);
       setColour(cr, b.colour, b.alpha);
       cairo_fill(cr);
     }
@@ -276,23 +272,8 @@ void paintLavaRiver(Canvas& c, Rng& rng) {
     setColour(l, rgb8(255, 110, 30), 0.8);
     cairo_stroke(l);
   });
-  map::smoothPath(cr, map::kLavaRiver, false);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, 6.5);
-  setColour(cr, style::kInk, 0.9);
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 4.5);
-  setColour(cr, rgb8(236, 90, 24));
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 1.8);
-  setColour(cr, rgb8(255, 214, 100));
-  cairo_stroke(cr);
-  cairo_save(cr);
-  cairo_translate(cr, 234, 262);
-  cairo_scale(cr, 9, 5);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  map::stream(cr, map::kLavaRiver, {6.5, 0.9, 4.5, rgb8(236, 90, 24), 1.8, rgb8(255, 214, 100), 1});
+  map::ellipsePath(cr, 234, 262, 9, 5);
   setColour(cr, rgb8(255, 150, 50));
   cairo_fill(cr);
 }
@@ -300,17 +281,7 @@ void paintLavaRiver(Canvas& c, Rng& rng) {
 // The river from the mountains to the south shore.
 void paintRiver(cairo_t* cr) {
   const std::vector<Pt> river = {{420, 520}, {404, 560}, {372, 600}, {356, 640}, {384, 690}, {400, 760}};
-  map::smoothPath(cr, river, false);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, 7);
-  setColour(cr, style::kInk, 0.5);
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 5);
-  setColour(cr, rgb8(90, 180, 200));
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 1.5);
-  setColour(cr, {1, 1, 1}, 0.5);
-  cairo_stroke(cr);
+  map::stream(cr, river, {7, 0.5, 5, rgb8(90, 180, 200), 1.5, {1, 1, 1}, 0.5});
 }
 
 void paintTown(cairo_t* cr) {
@@ -359,11 +330,7 @@ void paintNight(Canvas& c, Rng& rng) {
 void paintDruids(cairo_t* cr) {
   // A ring of standing stones around a glowing altar, and a few stones on the way.
   const Pt ring{96, 300};
-  cairo_save(cr);
-  cairo_translate(cr, ring.x, ring.y);
-  cairo_scale(cr, 34, 16);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  map::ellipsePath(cr, ring.x, ring.y, 34, 16);
   setRadialGlow(cr, ring.x, ring.y, 34, rgb8(150, 255, 220), 0.45);
   cairo_fill(cr);
   for (int i = 0; i < 8; ++i) {
@@ -385,11 +352,7 @@ void paintShore(cairo_t* cr, Rng& rng) {
 void paintMist(Canvas& c) {
   softLayer(c, 26, [&](cairo_t* cr) {
     for (const Pt& p : map::kFog) {
-      cairo_save(cr);
-      cairo_translate(cr, p.x, p.y);
-      cairo_scale(cr, 34, 14);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-      cairo_restore(cr);
+      map::ellipsePath(cr, p.x, p.y, 34, 14);
       setColour(cr, rgb8(236, 240, 236), 0.35);
       cairo_fill(cr);
     }

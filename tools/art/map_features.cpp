@@ -8,21 +8,45 @@
 
 namespace art::map {
 
-namespace {
-
-void ink(cairo_t* cr, double width, double alpha = 1) {
+void ink(cairo_t* cr, double width, double alpha) {
   cairo_set_line_width(cr, width);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   setColour(cr, style::kInk, alpha);
 }
 
-void groundShadow(cairo_t* cr, double x, double y, double rx, double ry) {
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_save(cr);
-  cairo_translate(cr, x + rx * 0.25, y);
+  cairo_translate(cr, cx, cy);
   cairo_scale(cr, rx, ry);
+  cairo_new_sub_path(cr);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
+}
+
+void fillAndInk(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom, double inkWidth) {
+  setVerticalGradient(cr, y0, y1, top, bottom);
+  cairo_fill_preserve(cr);
+  ink(cr, inkWidth);
+  cairo_stroke(cr);
+}
+
+void stream(cairo_t* cr, const std::vector<Pt>& pts, const StreamLook& look) {
+  smoothPath(cr, pts, false);
+  ink(cr, look.bankWidth, look.bankAlpha);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, look.bodyWidth);
+  setColour(cr, look.body);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, look.lineWidth);
+  setColour(cr, look.line, look.lineAlpha);
+  cairo_stroke(cr);
+}
+
+namespace {
+
+void groundShadow(cairo_t* cr, double x, double y, double rx, double ry) {
+  ellipsePath(cr, x + rx * 0.25, y, rx, ry);
   setColour(cr, style::kInk, 0.25);
   cairo_fill(cr);
 }
@@ -221,11 +245,7 @@ void volcano(cairo_t* cr, const Pt& c, double rimW, double baseW, double baseY, 
   ink(cr, 1.4);
   cairo_stroke(cr);
   // The crater mouth: a glowing ellipse at the rim.
-  cairo_save(cr);
-  cairo_translate(cr, c.x, c.y + 3);
-  cairo_scale(cr, rimW / 2, 4.5);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  ellipsePath(cr, c.x, c.y + 3, rimW / 2, 4.5);
   cairo_pattern_t* lava = cairo_pattern_create_radial(c.x, c.y + 3, 1, c.x, c.y + 3, rimW / 2);
   cairo_pattern_add_color_stop_rgb(lava, 0, 1, 0.95, 0.6);
   cairo_pattern_add_color_stop_rgb(lava, 0.5, 1, 0.55, 0.1);
@@ -241,10 +261,7 @@ void house(cairo_t* cr, double x, double y, double s, const Rgb& roof) {
   groundShadow(cr, x, y, 8 * s, 2.5 * s);
   const double w = 12 * s, h = 8 * s;
   cairo_rectangle(cr, x - w / 2, y - h, w, h);
-  setVerticalGradient(cr, y - h, y, style::kCream, style::kSand);
-  cairo_fill_preserve(cr);
-  ink(cr, 0.9);
-  cairo_stroke(cr);
+  fillAndInk(cr, y - h, y, style::kCream, style::kSand, 0.9);
   cairo_rectangle(cr, x - 1.5 * s, y - 4.5 * s, 3 * s, 4.5 * s);
   setColour(cr, style::kWood);
   cairo_fill(cr);
@@ -252,10 +269,7 @@ void house(cairo_t* cr, double x, double y, double s, const Rgb& roof) {
   cairo_line_to(cr, x, y - h - 7 * s);
   cairo_line_to(cr, x + w / 2 + 2 * s, y - h);
   cairo_close_path(cr);
-  setVerticalGradient(cr, y - h - 7 * s, y - h, lighten(roof, 0.2), darken(roof, 0.2));
-  cairo_fill_preserve(cr);
-  ink(cr, 0.9);
-  cairo_stroke(cr);
+  fillAndInk(cr, y - h - 7 * s, y - h, lighten(roof, 0.2), darken(roof, 0.2), 0.9);
 }
 
 void tower(cairo_t* cr, double x, double y, double s, const Rgb& roof) {
@@ -277,10 +291,7 @@ void tower(cairo_t* cr, double x, double y, double s, const Rgb& roof) {
   cairo_line_to(cr, x, y - h - 11 * s);
   cairo_line_to(cr, x + w / 2 + 1.5 * s, y - h);
   cairo_close_path(cr);
-  setVerticalGradient(cr, y - h - 11 * s, y - h, lighten(roof, 0.2), darken(roof, 0.25));
-  cairo_fill_preserve(cr);
-  ink(cr, 0.9);
-  cairo_stroke(cr);
+  fillAndInk(cr, y - h - 11 * s, y - h, lighten(roof, 0.2), darken(roof, 0.25), 0.9);
 }
 
 void standingStone(cairo_t* cr, double x, double y, double s) {
@@ -317,10 +328,7 @@ void haystack(cairo_t* cr, double x, double y, double s) {
   cairo_move_to(cr, x - 5 * s, y);
   cairo_curve_to(cr, x - 5 * s, y - 8 * s, x + 5 * s, y - 8 * s, x + 5 * s, y);
   cairo_close_path(cr);
-  setVerticalGradient(cr, y - 8 * s, y, style::kHoneyLight, style::kHoney);
-  cairo_fill_preserve(cr);
-  ink(cr, 0.8);
-  cairo_stroke(cr);
+  fillAndInk(cr, y - 8 * s, y, style::kHoneyLight, style::kHoney, 0.8);
 }
 
 void lighthouse(cairo_t* cr, double x, double y, double s) {
@@ -380,16 +388,10 @@ void boat(cairo_t* cr, double x, double y, double s) {
 void observatory(cairo_t* cr, double x, double y, double s) {
   groundShadow(cr, x, y, 10 * s, 3 * s);
   cairo_rectangle(cr, x - 8 * s, y - 9 * s, 16 * s, 9 * s);
-  setVerticalGradient(cr, y - 9 * s, y, rgb8(200, 196, 220), rgb8(130, 124, 160));
-  cairo_fill_preserve(cr);
-  ink(cr, 0.9);
-  cairo_stroke(cr);
+  fillAndInk(cr, y - 9 * s, y, rgb8(200, 196, 220), rgb8(130, 124, 160), 0.9);
   cairo_arc(cr, x, y - 9 * s, 8 * s, M_PI, 2 * M_PI);
   cairo_close_path(cr);
-  setVerticalGradient(cr, y - 17 * s, y - 9 * s, rgb8(190, 200, 240), rgb8(110, 110, 170));
-  cairo_fill_preserve(cr);
-  ink(cr, 0.9);
-  cairo_stroke(cr);
+  fillAndInk(cr, y - 17 * s, y - 9 * s, rgb8(190, 200, 240), rgb8(110, 110, 170), 0.9);
   // The telescope peeking out of the dome's slit.
   cairo_move_to(cr, x + 1 * s, y - 13 * s);
   cairo_line_to(cr, x + 9 * s, y - 20 * s);

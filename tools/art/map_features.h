@@ -16,6 +16,21 @@ namespace art::map {
 // When a path is under way the curve continues it with a straight line to the first point.
 void smoothPath(cairo_t* cr, const std::vector<Pt>& pts, bool closed);
 
+// Ink for outlines: round joins and caps, `width` wide.
+void ink(cairo_t* cr, double width, double alpha = 1);
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Fills the current path with a vertical gradient over [y0, y1] and outlines it in ink.
+void fillAndInk(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom, double inkWidth);
+// A stream drawn along the points: an ink bank, its body and a bright line down the middle.
+struct StreamLook {
+  double bankWidth, bankAlpha, bodyWidth;
+  Rgb body;
+  double lineWidth;
+  Rgb line;
+  double lineAlpha;
+};
+void stream(cairo_t* cr, const std::vector<Pt>& pts, const StreamLook& look);
+
 void roundTree(cairo_t* cr, double x, double y, double s, const Rgb& leaves);
 void pineTree(cairo_t* cr, double x, double y, double s, const Rgb& needles, bool snowy = false);
 void palmTree(cairo_t* cr, double x, double y, double s);

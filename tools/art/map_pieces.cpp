@@ -16,13 +16,7 @@ namespace art {
 namespace {
 
 using map::Pt;
-
-void ink(cairo_t* cr, double width, double alpha = 1) {
-  cairo_set_line_width(cr, width);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  setColour(cr, style::kInk, alpha);
-}
+using map::ink;
 
 // A strip of carved honey wood; `across` runs from the outer edge (0) to the inner edge (1).
 void paintFrameStrip(Canvas& c, bool vertical, bool innerAtEnd) {
