@@ -85,8 +85,9 @@ TEST(ShippedFillLevels, EveryLevelLoadsAsAUniqueFillLevelSolvableWithoutGuessing
     ASSERT_EQ(level->tryb, 0);
     ASSERT_GE(level->rows, isTutorial(path) ? 4 : 5);
     ASSERT_GE(level->cols, isTutorial(path) ? 4 : 5);
-    ASSERT_LE(level->rows, 20);
-    ASSERT_LE(level->cols, 20);
+    // 25 x 25 at the smallest tile size is the largest grid the play area takes.
+    ASSERT_LE(level->rows, 25);
+    ASSERT_LE(level->cols, 25);
     ASSERT_EQ(level->tile.size(), static_cast<size_t>(level->rows));
     EXPECT_EQ(level->scale, 1);
 
