@@ -24,7 +24,7 @@ namespace {
 
 const fs::path kDataRoot = NONARIA_DATA_ROOT;
 constexpr int kTutorials = 7;
-constexpr size_t kCatalogueLevels = 40;
+constexpr size_t kCatalogueLevels = 100;
 
 bool isTutorial(const fs::path& path) { return path.stem().string().rfind("l-tutorial", 0) == 0; }
 
