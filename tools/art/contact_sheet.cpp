@@ -526,6 +526,38 @@ void mockMap(const art::TypeFace& face, const std::string& stagesFile, const std
   }
 }
 
+
+// The stage screen as the game composes it over a stage preview: the 10-level grid with the
+// current level marked and one button under the pointer, and the 25-level grid at scale 0.7.
+void mockStage(const art::TypeFace& face, const std::string& outDir) {
+  for (int levels : {10, 25}) {
+    Canvas c(1024, 768);
+    cairo_t* cr = c.cr();
+    draw(cr, "gfx/gui/stageScreen/back.jpg", 0, 0, 0, 0);
+    draw(cr, "gfx/stages/picross-" + std::string(levels == 10 ? "1" : "6") + ".jpg", 117, 67, 0, 0);
+    label(cr, face, "Honey Meadow", 512, 43, 32, 1, 1, 1, true, true);
+    const bool big = levels == 25;
+    const int columns = big ? 9 : 5, stepW = big ? 80 : 125, stepH = big ? 56 : 100;
+    const double x0 = big ? 190 : 260, y0 = big ? 590 : 600, s = big ? 0.7 : 1;
+    for (int p = 0; p < levels; ++p) {
+      const double x = x0 + stepW * (p % columns), y = y0 + stepH * (p / columns);
+      const int played = levels == 10 ? 3 : 8;
+      if (p < played) {
+        draw(cr, p == 1 ? "gfx/gui/stageScreen/levelOver.png" : "gfx/gui/stageScreen/level.png", x, y, -1, -1, 1,
+             nullptr, s, s);
+      } else if (p == played) {
+        draw(cr, "gfx/gui/stageScreen/level1Act.png", x + 4, y + 5, -1, -1, 1, nullptr, s, s);
+        draw(cr, "gfx/gui/stageScreen/level1.png", x, y, -1, -1, 1, nullptr, s, s);
+      } else {
+        draw(cr, "gfx/gui/stageScreen/level2.png", x, y, -1, -1, 1, nullptr, s, s);
+      }
+    }
+    draw(cr, "gfx/gui/stageScreen/en/map.png", 8, 706, 0, 0);
+    draw(cr, "gfx/gui/stageScreen/en/play.png", 884, 706, 0, 0);
+    cairo_surface_write_to_png(c.surface(), (outDir + "/mock-stage-" + std::to_string(levels) + ".png").c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -547,6 +579,7 @@ int main(int argc, char** argv) {
                 std::string("gfx/backgrounds/background_") + n + ".jpg");
   mockFill(face, out + "/mock-fill.png");
   if (argc > 4) mockMap(face, argv[4], out);
+  mockStage(face, out);
   std::printf("wrote %s/contact-sheet.png, mock-picross.png, mock-fill.png\n", out.c_str());
   return 0;
 }
