@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "app/quest_screens.h"
 #include "core/ekran.h"
 #include "core/screens.h"
 #include "menus/title_screen.h"
 #include "puzzle/main_game.h"
+#include "quest/map_screen.h"
+#include "quest/stage_screen.h"
 
 namespace {
 std::vector<TEkran*> created;
@@ -21,6 +24,9 @@ void create(Screen*& object, const char* name) {
 void createScreens() {
   create(titleScreen, "titleScreen");
   create(mainGame, "mainGame");
+  createQuestMapScreens();
+  created.push_back(mapScreen);
+  created.push_back(stageScreen);
 }
 
 void setupScreens() {
