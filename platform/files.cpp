@@ -5,9 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -142,7 +143,7 @@ Kind kind(const std::string& path) {
   struct stat st;
   if (path.empty() || ::stat(resolve(path).c_str(), &st) != 0) return Kind::NOTHING;
   if (S_ISDIR(st.st_mode)) return Kind::FOLDER;
-  return Kind::FILE;
+  return S_ISREG(st.st_mode) ? Kind::FILE : Kind::NOTHING;
 }
 
 bool createFolder(const std::string& path) {
@@ -155,24 +156,27 @@ std::string absolutePath(const std::string& path) {
   if (isEmbeddedPath(path)) return path;
   std::string real = resolve(path);
   if (!real.empty() && real[0] == '/') return real;
-  char cwd[PATH_MAX];
-  if (!::getcwd(cwd, sizeof cwd)) return real;
-  std::string base = cwd;
+  std::error_code error;
+  std::string base = std::filesystem::current_path(error).string();
+  if (error) return real;
   if (real.empty() || real == ".") return base;
   if (real.rfind("./", 0) == 0) real = real.substr(2);
   return base == "/" ? "/" + real : base + "/" + real;
 }
 
-std::optional<std::vector<unsigned char>> readBytes(const std::string& path) {
+std::optional<std::vector<unsigned char>> readBytes(const std::string& path, std::size_t maxBytes) {
+  maxBytes = std::min(maxBytes, MAX_READ_BYTES);
   if (isEmbeddedPath(path)) {
     const Embedded* e = findEmbedded(path);
     if (!e) return std::nullopt;
     return std::vector<unsigned char>(e->data, e->data + e->size);
   }
-  int fd = ::open(resolve(path).c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so a FIFO cannot stall the open; only regular files of sane size are read
+  // (a folder, a device or a pipe where data is expected counts as missing).
+  int fd = ::open(resolve(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > static_cast<off_t>(maxBytes)) {
     ::close(fd);
     return std::nullopt;
   }
@@ -186,14 +190,18 @@ std::optional<std::vector<unsigned char>> readBytes(const std::string& path) {
       return std::nullopt;
     }
     if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {  // grew while being read
+      ::close(fd);
+      return std::nullopt;
+    }
     bytes.insert(bytes.end(), buffer, buffer + n);
   }
   ::close(fd);
   return bytes;
 }
 
-std::optional<std::string> readText(const std::string& path) {
-  auto bytes = readBytes(path);
+std::optional<std::string> readText(const std::string& path, std::size_t maxBytes) {
+  auto bytes = readBytes(path, maxBytes);
   if (!bytes) return std::nullopt;
   return codec::decodeText(*bytes);
 }

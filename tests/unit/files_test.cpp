@@ -57,6 +57,47 @@ TEST_F(FilesTest, TellsFilesFromFoldersAndNothing) {
   EXPECT_EQ(files::kind("incbin::never-registered"), files::Kind::NOTHING);
 }
 
+// A folder, a device, a pipe or an oversized file where data is expected reads as missing:
+// no exception, no endless read, no blocked open.
+TEST_F(FilesTest, OnlyRegularFilesOfSaneSizeAreRead) {
+  tmp.write("gfx/inner.png", "x");
+  ASSERT_EQ(::mkfifo(tmp.path("pipe").c_str(), 0600), 0);
+  {
+    std::ofstream huge(tmp.path("huge.lvl"));
+  }
+  fs::resize_file(tmp.path("huge.lvl"), files::MAX_READ_BYTES + 1);  // sparse: costs no disk
+  const std::string notData[] = {tmp.path("gfx"), "/dev/zero", "/dev/null", tmp.path("pipe"), tmp.path("huge.lvl")};
+  for (const std::string& path : notData) {
+    EXPECT_EQ(files::kind(path) == files::Kind::FILE, path == tmp.path("huge.lvl")) << path;
+    EXPECT_FALSE(files::readBytes(path)) << path;
+    EXPECT_FALSE(files::readText(path)) << path;
+  }
+  EXPECT_EQ(files::readText(tmp.path("gfx/inner.png")), "x");
+}
+
+// Path buffers of a fixed size would cut a working folder this deep.
+TEST_F(FilesTest, AbsolutePathsWorkBelowAVeryDeepWorkingFolder) {
+  const std::string piece(200, 'd');
+  const fs::path saved = fs::current_path();
+  ASSERT_EQ(::chdir(tmp.root().c_str()), 0);
+  int depth = 0;
+  for (; depth < 25; ++depth) {  // over 5000 bytes in all
+    ASSERT_EQ(::mkdir(piece.c_str(), 0700), 0);
+    ASSERT_EQ(::chdir(piece.c_str()), 0);
+  }
+  std::ofstream("here.lvl") << "x";
+  const std::string deep = fs::current_path().string();
+  const std::string absolute = files::absolutePath("here.lvl");
+  ::unlink("here.lvl");
+  for (; depth > 0; --depth) {  // removed by hand: longer than any path the system takes at once
+    ASSERT_EQ(::chdir(".."), 0);
+    ::rmdir(piece.c_str());
+  }
+  fs::current_path(saved);
+  EXPECT_GT(deep.size(), 4096u);
+  EXPECT_EQ(absolute, deep + "/here.lvl");
+}
+
 TEST_F(FilesTest, CreatesPrivateFolders) {
   std::string folder = tmp.path("Data");
   ASSERT_TRUE(files::createFolder(folder));
