@@ -6,6 +6,7 @@
 //   images-in DATAFILE                every quoted .png/.jpg value in the key/value file must exist
 //   stems-in DATAFILE KEY SUFFIX      every quoted value of entries KEY, plus each SUFFIX expansion, must exist
 //   same-size PATTERN-A PATTERN-B     pictures pair up in order and must have equal sizes
+//   pending PATH-PATTERN              named by data but not made yet: reported, not failed
 // Besides the list, every .png/.jpg/.ogg under the root must decode, every atlas reference
 // "picture|NAME" written in a data file (.dat .gui .lvl) must name a rectangle of that atlas,
 // every file a data file names must exist, and every level's music (its number, or the
@@ -81,6 +82,7 @@ class Checker {
   std::vector<std::string> quotedValues(const std::string& dataFile, const std::string& onlyKey);
 
   std::string root_;
+  std::vector<std::string> pending_;
   std::map<std::string, check::Decoded> decoded_;
   std::vector<std::string> problems_;
   std::size_t required_ = 0;
@@ -89,7 +91,10 @@ class Checker {
 check::Decoded Checker::require(const std::string& rel, const std::string& because) {
   ++required_;
   if (!fs::is_regular_file(full(rel))) {
-    problem("missing " + rel + " (" + because + ")");
+    if (std::find(pending_.begin(), pending_.end(), rel) != pending_.end())
+      std::printf("PENDING %s (%s)\n", rel.c_str(), because.c_str());
+    else
+      problem("missing " + rel + " (" + because + ")");
     return {};
   }
   auto it = decoded_.find(rel);
@@ -163,6 +168,8 @@ void Checker::runList(const std::string& listPath) {
             problem(a[i] + " is " + std::to_string(da.width) + "x" + std::to_string(da.height) + " but " + b[i] +
                     " is " + std::to_string(db.width) + "x" + std::to_string(db.height));
         }
+      } else if (w[0] == "pending" && w.size() == 2) {
+        for (const std::string& path : check::expand(w[1])) pending_.push_back(path);
       } else if (w.size() == 1) {
         for (const std::string& path : check::expand(w[0])) require(path, where);
       } else {
