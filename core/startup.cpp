@@ -142,6 +142,7 @@ void prepareDataFolder() {
   }
   for (char& c : dataFolder)
     if (c == '\\') c = '/';
+  files::removeStaleTemporaries(dataFolder);  // left by saves that were killed
 }
 
 void setWindowIcon() {

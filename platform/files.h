@@ -29,8 +29,13 @@ std::optional<std::vector<unsigned char>> readBytes(const std::string& path, std
 // Encodes UTF-8 text as 8-bit when every character fits, else UTF-16 LE with a BOM.
 std::vector<unsigned char> encodeText(const std::string& utf8);
 // Writes a temporary file beside `path`, flushes it and renames it over `path`, so a crash
-// never leaves a half-written file. False (old file intact) when anything fails.
+// never leaves a half-written file. False (old file intact) when anything fails. The
+// temporary has no name until it is complete (where the file system allows), so a kill
+// almost never leaves one behind; removeStaleTemporaries clears the rest.
 bool writeAtomic(const std::string& path, const std::vector<unsigned char>& bytes);
+// Removes the temporaries that killed saves left in `folder` and its sub-folders
+// (".NAME.tmp-XXXXXX"); returns how many. For start-up, before anything is saved.
+int removeStaleTemporaries(const std::string& folder);
 bool writeTextAtomic(const std::string& path, const std::string& utf8);
 
 // Files compiled into the executable, opened as "incbin::" + name.

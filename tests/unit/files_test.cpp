@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
@@ -175,6 +177,42 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_FALSE(written);
   EXPECT_EQ(files::readText(target), "old contents");
   EXPECT_EQ(tmp.names(""), std::vector<std::string>{"profile.dat"});
+}
+
+// A save killed at any moment leaves the old or the new file, never a mix; whatever
+// temporary it left is removed at the next start.
+TEST_F(FilesTest, KilledSavesLeaveTheOldOrTheNewFileAndNoTemporaryAfterTheNextStart) {
+  const std::string target = tmp.path("Profiles/player/profile.dat");
+  const Bytes old(300000, 'o'), fresh(300000, 'n');
+  ASSERT_TRUE(files::createFolder(tmp.path("Profiles")) && files::createFolder(tmp.path("Profiles/player")));
+  ASSERT_TRUE(files::writeAtomic(target, old));
+  int sawOld = 0, sawNew = 0, temporariesLeft = 0;
+  std::mt19937 rng(16);
+  for (int kill = 0; kill < 200; ++kill) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (bool flip = false;; flip = !flip) files::writeAtomic(target, flip ? old : fresh);
+    }
+    ::usleep(200 + rng() % 3000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::optional<Bytes> now = files::readBytes(target);
+    ASSERT_TRUE(now) << "kill " << kill;
+    ASSERT_TRUE(*now == old || *now == fresh) << "kill " << kill << ": " << now->size() << " bytes";
+    (*now == old ? sawOld : sawNew) += 1;
+    temporariesLeft += static_cast<int>(tmp.names("Profiles/player").size()) - 1;
+  }
+  tmp.write("Profiles/player/.profile.dat.tmp-Ab12Cd", "half");  // as a kill in the named fallback leaves it
+  tmp.write("Profiles/.keep.tmp-notours", "x");                   // not our pattern: stays
+  const int removed = files::removeStaleTemporaries(tmp.root());
+  EXPECT_EQ(removed, temporariesLeft + 1);
+  EXPECT_EQ(tmp.names("Profiles/player"), std::vector<std::string>{"profile.dat"});
+  EXPECT_EQ(tmp.names("Profiles"), (std::vector<std::string>{".keep.tmp-notours", "player"}));
+  EXPECT_GT(sawOld + sawNew, 0);
+  std::printf("200 kills: old file %d, new file %d, temporaries left before the sweep %d\n", sawOld, sawNew,
+              temporariesLeft);
 }
 
 TEST_F(FilesTest, WriteFailsWhereNoFileCanBe) {
