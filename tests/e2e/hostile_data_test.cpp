@@ -69,3 +69,18 @@ TEST(HostileData, BackgroundNamingAFolderIsAMissingPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostileData, StartUpRemovesTemporariesOfKilledSaves) {
+  GameFolder folder;
+  std::filesystem::create_directories(folder.path("xdg/Nonaria/Profiles"));
+  folder.write("xdg/Nonaria/Profiles/.profiles.dat.tmp-Ab12Cd", "half a save");
+  folder.write("xdg/Nonaria/Profiles/profiles.dat", "kept");
+  const GameRun run = folder.play("frames 2\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(folder.path("xdg/Nonaria/Profiles/.profiles.dat.tmp-Ab12Cd")));
+  EXPECT_TRUE(std::filesystem::exists(folder.path("xdg/Nonaria/Profiles/profiles.dat")));
+}
+
+}  // namespace
