@@ -5,7 +5,7 @@
 #include "puzzle/numbers.h"
 #include "puzzle/tile.h"
 #include "puzzle/tile_data.h"
-#include "puzzle/truncate.h"
+#include "resources/truncate.h"
 
 #include <algorithm>
 
