@@ -151,4 +151,5 @@ void prepareDataFolder() {
   }
   for (char& c : dataFolder)
     if (c == '\\') c = '/';
+  files::removeStaleTemporaries(dataFolder);  // left by saves that were killed
 }

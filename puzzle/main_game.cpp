@@ -298,6 +298,7 @@ void TMainGame::_updateTime() {
 // ---------------------------------------------------------------- winning
 
 void TMainGame::WIN() {
+  if (!level || !level->unplayable.empty()) return;  // nobody played it: no win
   if (globalSnd) {
     globalSnd->hideMusic();
     globalSnd->playMySound("win");
