@@ -10,12 +10,15 @@
 #include "core/delta_time.h"
 #include "core/globals.h"
 #include "core/letterbox.h"
+#include "core/options.h"
 #include "core/screens.h"
 #include "core/title_screen.h"
 #include "effects/effect_hooks.h"
 #include "effects/flying_add_hint.h"
 #include "effects/flying_rock.h"
 #include "effects/particle.h"
+#include "menus/credits_screen.h"
+#include "menus/settings_screen.h"
 #include "platform/audio.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
@@ -25,6 +28,7 @@
 #include "platform/trace.h"
 #include "puzzle/main_game.h"
 #include "puzzle/play_level_file.h"
+#include "puzzle/play_profile.h"
 #include "resources/mouse.h"
 
 RunSettings runSettings;
@@ -37,10 +41,54 @@ std::string trimControlAndSpace(const std::string& text) {
   return text.substr(begin, end - begin);
 }
 
-// The settings will decide the display once they exist; until then full screen at the
-// desktop's size, as their defaults say, unless the command line chose.
-constexpr int kDefaultFullScreen = 1;
-constexpr int kDefaultWideScreen = 1;
+// The settings' volumes go to the sound manager.
+class SoundSettingsLink : public TSoundSettingsListener {
+ public:
+  void volumesChanged(float musicVol, float soundVol) override {
+    if (!globalSnd) return;
+    globalSnd->setMusicVol(musicVol);
+    globalSnd->setSoundVol(soundVol);
+  }
+  void lastMusicRecalled(int musicNumber) override {
+    if (globalSnd) globalSnd->_setupExctMusic(musicNumber);
+  }
+};
+
+// The game screen's pause opens the settings screen over it.
+class PauseMenuLink : public TGamePauseListener {
+ public:
+  std::string gamePaused(TEkran& gameScreen) override {
+    // Until the quest's profiles exist no stage is known, so the way to the map is offered.
+    const int picrossStage = 1, fillStage = 1;
+    return settingsScreen->mainLoop(&gameScreen, settingsButtonsForGame(playProfile.tryb, picrossStage, fillStage));
+  }
+};
+
+// What the settings screen asks of screens that do not exist yet.
+class SettingsScreenLink : public TSettingsScreenLinks {
+ public:
+  void settingsOpened() override {}
+  void profileButtonClicked(TEkran&) override {}
+  bool restartConfirmed(const std::string&, TEkran&) override { return true; }
+};
+
+// --level: the game screen alone; wherever it leads, the run ends there.
+bool playLevelFileFlow(const std::string& path) {
+  bool played = false;
+  std::vector<FlowEntry> table{{"MAIN-GAME", [&] {
+                                  const std::string next = playLevelFile(path);
+                                  played = !next.empty();
+                                  return played ? next : std::string("END");
+                                }}};
+  for (const char* leads : {"MAIN-MENU", "MAP-SCREEN", "STAGE-SCREEN", "NEXT-LEVEL", "RESTART-LEVEL"})
+    table.push_back({leads, [] { return std::string("END"); }});
+  std::string where;
+  return runFlow(table, "MAIN-GAME", where) && played;
+}
+
+SoundSettingsLink soundSettingsLink;
+PauseMenuLink pauseMenuLink;
+SettingsScreenLink settingsScreenLink;
 }  // namespace
 
 bool startUp() {
@@ -73,6 +121,15 @@ bool startUp() {
   screens::registerScreen("titleScreen", titleScreen);
   mainGame = new TMainGame();
   screens::registerScreen("mainGame", mainGame);
+  mainGame->pauseListener = &pauseMenuLink;
+  settingsScreen = new TSettingsScreen();
+  screens::registerScreen("options", settingsScreen);
+  credits = new TCredits();
+  screens::registerScreen("credits", credits);
+  settingsScreen->credits = credits;
+  settingsScreen->links = &settingsScreenLink;
+  credits->mainMenu = titleScreen;
+  options.setSoundListener(&soundSettingsLink);
   installMainGameHooks();
   installEffectHooks();
   return true;
@@ -81,8 +138,9 @@ bool startUp() {
 int runGame() {
   prepareDataFolder();
   sys::seedRnd(runSettings.seed ? *runSettings.seed : static_cast<std::uint32_t>(sys::millisecs()));
-  const int fullScreen = runSettings.fullScreen ? (*runSettings.fullScreen ? 1 : 0) : kDefaultFullScreen;
-  openGraphics(kLogicalWidth, kLogicalHeight, fullScreen, kDefaultWideScreen);
+  options.runFullScreen = runSettings.fullScreen;
+  options.loadOptions();
+  options.openScreen();
   if (!gfx::isOpen()) {
     std::fprintf(stderr, "nonaria: no window or full-screen mode could be opened\n");
     return 1;
@@ -92,11 +150,15 @@ int runGame() {
   mainGame->setup();
   loadHintImage();
   loadCursorImage();
+  options.setupMouse();
   loadRockImages();
   loadParticles();
   globalSnd->setup();
+  options.loadLastMusic();
+  settingsScreen->setup();
+  credits->setup();
   if (!runSettings.levelFile.empty()) {
-    const bool played = !playLevelFile(runSettings.levelFile).empty();
+    const bool played = playLevelFileFlow(runSettings.levelFile);
     trace::event("quit", {{"reason", std::string("menu")}});
     return played ? 0 : 1;
   }
@@ -161,6 +223,7 @@ void terminateNow(int status) {
 }
 
 void quitGame(const char* reason) {
+  options.saveOptions();
   trace::event("quit", {{"reason", std::string(reason)}});
   terminateNow(0);
 }

@@ -30,5 +30,6 @@ void generateEffects(Context& ctx);        // rocks, hint pick-up
 void generateParticles(Context& ctx);      // particle images p0..p9
 void generateBackgrounds(Context& ctx);    // level backgrounds
 void generateCursorAndIcon(Context& ctx);  // mouse cursor, window and desktop icons
+void generateOptionsScreen(Context& ctx);  // settings board, sliders, switches, buttons
 
 }  // namespace art
