@@ -29,6 +29,7 @@
 #include "puzzle/main_game.h"
 #include "puzzle/play_level_file.h"
 #include "puzzle/play_profile.h"
+#include "quest/profile_manager.h"
 #include "resources/mouse.h"
 
 RunSettings runSettings;
@@ -58,16 +59,21 @@ class SoundSettingsLink : public TSoundSettingsListener {
 class PauseMenuLink : public TGamePauseListener {
  public:
   std::string gamePaused(TEkran& gameScreen) override {
-    // Until the quest's profiles exist no stage is known, so the way to the map is offered.
-    const int picrossStage = 1, fillStage = 1;
-    return settingsScreen->mainLoop(&gameScreen, settingsButtonsForGame(playProfile.tryb, picrossStage, fillStage));
+    TSettingsButtons buttons = settingsButtonsForGame(playProfile.tryb, 1, 1);
+    if (profileManager && profileManager->profile) {
+      const TProfile& player = *profileManager->profile;
+      buttons = settingsButtonsForGame(player.tryb, player.actStageId_Picross, player.actStageId_Fill);
+    }
+    return settingsScreen->mainLoop(&gameScreen, buttons);
   }
 };
 
 // What the settings screen asks of screens that do not exist yet.
 class SettingsScreenLink : public TSettingsScreenLinks {
  public:
-  void settingsOpened() override {}
+  void settingsOpened() override {
+    if (profileManager && profileManager->profile) profileManager->profile->Save();
+  }
   void profileButtonClicked(TEkran&) override {}
   bool restartConfirmed(const std::string&, TEkran&) override { return true; }
 };
