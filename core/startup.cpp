@@ -59,6 +59,7 @@ class SoundSettingsLink : public TSoundSettingsListener {
 class PauseMenuLink : public TGamePauseListener {
  public:
   std::string gamePaused(TEkran& gameScreen) override {
+    // A level played on its own (--level) belongs to no stage.
     TSettingsButtons buttons = settingsButtonsForGame(playProfile.tryb, 1, 1);
     if (profileManager && profileManager->profile) {
       const TProfile& player = *profileManager->profile;
