@@ -120,7 +120,8 @@ void TCredits::draw() {
 }
 
 void TCredits::_drawBack() {
-  if (ekr) ekr->draw();
+  // Once the opaque picture covers it fully, the screen behind need not be drawn.
+  if (ekr && !(img && alpha >= 1)) ekr->draw();
   gfx::setColor(255, 255, 255);
   gfx::setAlpha(alpha);
   gfx::setBlend(gfx::BLEND_ALPHA);
@@ -132,8 +133,14 @@ void TCredits::_drawBack() {
 void TCredits::_drawCredits() {
   float yy = y;
   for (const TCreditData& line : lista) {
-    line.draw(static_cast<int>(yy), alpha);
-    yy += (line.font ? gfx::textHeight() : 0) + 2;
+    float height = 0;
+    if (line.font) {
+      gfx::setFont(line.font);
+      height = gfx::textHeight();
+    }
+    // A line drawn letter by letter costs many draws: those off the picture are skipped.
+    if (yy + height + 2 > 0 && yy < 768) line.draw(static_cast<int>(yy), alpha);
+    yy += height + 2;
   }
   // Once the whole text has passed the top, it comes up again from below.
   if (yy < 0) y = 800;
