@@ -1,17 +1,22 @@
 #include "core/frame.h"
 
-#include "audio/global_snd.h"
 #include "core/delta_time.h"
 #include "core/globals.h"
 #include "core/letterbox.h"
 #include "core/options.h"
-#include "core/startup.h"
+#include "core/quit.h"
 #include "platform/input.h"
 #include "resources/mouse.h"
 #include "platform/system.h"
 
 gfx::FontPtr pauseFont;
 std::string pauseText;
+
+namespace {
+TFrameListener* frameListener = nullptr;
+}
+
+void setFrameListener(TFrameListener* listener) { frameListener = listener; }
 
 void updateDelta() {
   deltaTime->Update();
@@ -29,7 +34,7 @@ void updateCommon() {
   const bool altDown = input::keyDown(input::KEY_LALT) || input::keyDown(input::KEY_RALT);
   if (input::keyHit(input::KEY_F11) > 0 || (altDown && input::keyHit(input::KEY_ENTER) > 0)) options.switchScreen();
   if (input::windowResized()) setLetterbox(kLogicalWidth, kLogicalHeight, letterboxFlags);
-  if (globalSnd) globalSnd->update();
+  if (frameListener) frameListener->frameStarted();
 }
 
 void endFrame(int noPause) {
@@ -40,7 +45,7 @@ void endFrame(int noPause) {
 }
 
 void pauseWhileSuspended() {
-  if (globalSnd) globalSnd->pauseSounds();
+  if (frameListener) frameListener->gameSuspended();
   const int gw = gfx::graphicsWidth(), gh = gfx::graphicsHeight();
   gfx::ImagePtr frame = gfx::grabBackBuffer(0, 0, gw, gh);
   if (frame) gfx::midHandle(*frame);
@@ -68,5 +73,5 @@ void pauseWhileSuspended() {
     gfx::flip();
     clearLetterboxBorders();
   } while (input::suspended());
-  if (globalSnd) globalSnd->resumeSounds();
+  if (frameListener) frameListener->gameResumed();
 }

@@ -1,33 +1,34 @@
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/control.h"
+#include "app/effect_hooks.h"
+#include "app/game_screens.h"
+#include "app/play_level_file.h"
 #include "audio/global_snd.h"
-#include "core/control.h"
 #include "core/delta_time.h"
+#include "core/frame.h"
 #include "core/globals.h"
 #include "core/letterbox.h"
 #include "core/options.h"
-#include "core/screens.h"
-#include "core/title_screen.h"
-#include "effects/effect_hooks.h"
-#include "effects/flying_add_hint.h"
+#include "core/quit.h"
 #include "effects/flying_rock.h"
 #include "effects/particle.h"
 #include "menus/credits_screen.h"
 #include "menus/settings_screen.h"
+#include "menus/title_screen.h"
 #include "platform/audio.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
-#include "platform/input.h"
 #include "platform/system.h"
 #include "platform/trace.h"
+#include "puzzle/flying_add_hint.h"
 #include "puzzle/main_game.h"
-#include "puzzle/play_level_file.h"
 #include "puzzle/play_profile.h"
 #include "quest/profile_manager.h"
 #include "resources/mouse.h"
@@ -41,6 +42,21 @@ std::string trimControlAndSpace(const std::string& text) {
   while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
   return text.substr(begin, end - begin);
 }
+
+// The sound manager runs beside every frame and falls silent while the game is suspended.
+class SoundBesideFrames : public TFrameListener {
+ public:
+  void frameStarted() override {
+    if (globalSnd) globalSnd->update();
+  }
+  void gameSuspended() override {
+    if (globalSnd) globalSnd->pauseSounds();
+  }
+  void gameResumed() override {
+    if (globalSnd) globalSnd->resumeSounds();
+  }
+};
+SoundBesideFrames soundBesideFrames;
 
 // The settings' volumes go to the sound manager.
 class SoundSettingsLink : public TSoundSettingsListener {
@@ -124,19 +140,18 @@ bool startUp() {
 
   control = new TControl();
   globalSnd = new TGlobalSnd();
-  titleScreen = new TTitleScreen();
-  screens::registerScreen("titleScreen", titleScreen);
-  mainGame = new TMainGame();
-  screens::registerScreen("mainGame", mainGame);
+  setFrameListener(&soundBesideFrames);
+  onShutdown([] {
+    delete globalSnd;
+    globalSnd = nullptr;
+  });
+  createScreens();
   mainGame->pauseListener = &pauseMenuLink;
-  settingsScreen = new TSettingsScreen();
-  screens::registerScreen("options", settingsScreen);
-  credits = new TCredits();
-  screens::registerScreen("credits", credits);
   settingsScreen->credits = credits;
   settingsScreen->links = &settingsScreenLink;
   credits->mainMenu = titleScreen;
   options.setSoundListener(&soundSettingsLink);
+  onQuitSave([] { options.saveOptions(); });
   installMainGameHooks();
   installEffectHooks();
   return true;
@@ -153,8 +168,7 @@ int runGame() {
     return 1;
   }
   setWindowIcon();
-  titleScreen->setup();
-  mainGame->setup();
+  setupScreens();
   loadHintImage();
   loadCursorImage();
   options.setupMouse();
@@ -162,8 +176,6 @@ int runGame() {
   loadParticles();
   globalSnd->setup();
   options.loadLastMusic();
-  settingsScreen->setup();
-  credits->setup();
   if (!runSettings.levelFile.empty()) {
     const bool played = playLevelFileFlow(runSettings.levelFile);
     trace::event("quit", {{"reason", std::string("menu")}});
@@ -211,26 +223,4 @@ void prepareDataFolder() {
   }
   for (char& c : dataFolder)
     if (c == '\\') c = '/';
-}
-
-void setWindowIcon() {
-  if (files::kind("gfx/icon.png") == files::Kind::FILE) gfx::setWindowIcon("gfx/icon.png");
-}
-
-void terminateNow(int status) {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  trace::close();
-  // The sounds go before the device, so that it can close cleanly.
-  delete globalSnd;
-  globalSnd = nullptr;
-  audio::shutdown();
-  gfx::shutdown();
-  std::exit(status);
-}
-
-void quitGame(const char* reason) {
-  options.saveOptions();
-  trace::event("quit", {{"reason", std::string(reason)}});
-  terminateNow(0);
 }
