@@ -32,17 +32,11 @@
 #include "puzzle/play_profile.h"
 #include "quest/profile_manager.h"
 #include "resources/mouse.h"
+#include "resources/split_text.h"
 
 RunSettings runSettings;
 
 namespace {
-std::string trimControlAndSpace(const std::string& text) {
-  std::size_t begin = 0, end = text.size();
-  while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
-  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
-  return text.substr(begin, end - begin);
-}
-
 // The sound manager runs beside every frame and falls silent while the game is suspended.
 class SoundBesideFrames : public TFrameListener {
  public:
@@ -135,7 +129,7 @@ bool startUp() {
     std::fprintf(stderr, "nonaria: cannot read %s (is the data root right?)\n", titlePath.c_str());
     return false;
   }
-  sys::setAppTitle(trimControlAndSpace(*title));
+  sys::setAppTitle(trimText(*title));
   gfx::setTitle(sys::appTitle());
 
   control = new TControl();

@@ -31,14 +31,14 @@
 #include "resources/text_layout.h"
 #include "resources/wrapped_text.h"
 
+#include <numbers>
 #include <cmath>
 
 TMainGame* mainGame = nullptr;
 TPlayProfile playProfile;
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
-float sinDeg(float degrees) { return std::sin(degrees * kPi / 180.0f); }
+float sinDeg(float degrees) { return std::sin(degrees * std::numbers::pi_v<float> / 180.0f); }
 
 TImgPtr gameImg(const std::string& name) { return loadImg(dataPrefix + "gfx/gui/game/" + name, gfx::IMAGE_DEFAULT); }
 }  // namespace
