@@ -5,6 +5,8 @@
 #include "app/quest_screens.h"
 #include "core/ekran.h"
 #include "core/screens.h"
+#include "menus/credits_screen.h"
+#include "menus/settings_screen.h"
 #include "menus/title_screen.h"
 #include "puzzle/main_game.h"
 #include "quest/map_screen.h"
@@ -27,6 +29,8 @@ void createScreens() {
   createQuestMapScreens();
   created.push_back(mapScreen);
   created.push_back(stageScreen);
+  create(settingsScreen, "options");
+  create(credits, "credits");
 }
 
 void setupScreens() {

@@ -3,6 +3,7 @@
 #include "core/delta_time.h"
 #include "core/globals.h"
 #include "core/letterbox.h"
+#include "core/options.h"
 #include "core/quit.h"
 #include "platform/input.h"
 #include "resources/mouse.h"
@@ -29,6 +30,10 @@ void updateCommon() {
   mouse.update();
   const bool altF4 = input::keyDown(input::KEY_LALT) && input::keyHit(input::KEY_F4) > 0;
   if (input::closeRequested() || altF4) quitGame();
+  // Full screen and back from anywhere; Enter is only read with Alt, so screens still get it.
+  const bool altDown = input::keyDown(input::KEY_LALT) || input::keyDown(input::KEY_RALT);
+  if (input::keyHit(input::KEY_F11) > 0 || (altDown && input::keyHit(input::KEY_ENTER) > 0)) options.switchScreen();
+  if (input::windowResized()) setLetterbox(kLogicalWidth, kLogicalHeight, letterboxFlags);
   if (frameListener) frameListener->frameStarted();
 }
 

@@ -44,6 +44,7 @@ float gMouseX = 0, gMouseY = 0;
 std::deque<std::uint32_t> gChars;
 bool gFocused = true, gMinimized = false;
 bool gCloseRequested = false;
+bool gResized = false;
 bool gScripted = false;
 std::vector<Injected> gInjected;
 
@@ -142,6 +143,7 @@ void handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: if (userInput) gFocused = true; break;
         case SDL_WINDOWEVENT_MINIMIZED: if (userInput) gMinimized = true; break;
         case SDL_WINDOWEVENT_RESTORED: gMinimized = false; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: gResized = true; break;
         default: break;
       }
       break;
@@ -264,6 +266,12 @@ bool closeRequested() {
   bool requested = gCloseRequested;
   gCloseRequested = false;
   return requested;
+}
+
+bool windowResized() {
+  bool resized = gResized;
+  gResized = false;
+  return resized;
 }
 
 void injectMouseMove(float virtualX, float virtualY) { gInjected.emplace_back(MoveEvent{virtualX, virtualY}); }

@@ -4,6 +4,7 @@
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/input_script.h"
+#include "core/options.h"
 #include "core/screens.h"
 #include "effects/effect_target.h"
 #include "puzzle/flying_add_hint.h"
@@ -183,7 +184,10 @@ void TMainGame::prepare() {
   _prepareSelf();
   _prepareFrame();
   _prepareLevelNumbers();
-  if (globalSnd && level) globalSnd->playMusicByNumber(level->actMusicN);
+  if (globalSnd && level) {
+    globalSnd->playMusicByNumber(level->actMusicN);
+    options.lastLoadedMusic = globalSnd->getActMusicN();
+  }
   badTiles.clear();
   picmaActionType = 0;
   _prepareBegin();
@@ -456,14 +460,14 @@ void TMainGame::AddHintPower() {
 
 void TMainGame::CONTROL_GUI() {
   if (!gui) return;
-  if (gui->clickedItem("pause")) goMenu();
+  // Escape pauses like the button, unless the screen is already on its way out.
+  const bool escape = input::keyHit(input::KEY_ESCAPE) > 0 && dFade == 0;
+  if (gui->clickedItem("pause") || escape) goMenu();
   if (gui->clickedItem("show")) goShow();
 }
 
 void TMainGame::goMenu() {
-  // The settings screen opens here as the pause menu once it exists; its other answers
-  // resume play.
-  const std::string choice;
+  const std::string choice = pauseListener ? pauseListener->gamePaused(*this) : std::string();
   if (choice == "MAIN-MENU") goMainMenu();
   else if (choice == "RESTART") goRestart();
   else if (choice == "MAP-SCREEN") goMapScreen();

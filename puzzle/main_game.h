@@ -17,6 +17,14 @@ class TATile;
 class TColor;
 class THint;
 
+// What the game screen's pause (its pause button, Escape) leads to: the pause menu, whose
+// answer is "MAIN-MENU", "RESTART", "MAP-SCREEN", or anything else to play on.
+class TGamePauseListener {
+ public:
+  virtual ~TGamePauseListener() = default;
+  virtual std::string gamePaused(TEkran& gameScreen) = 0;
+};
+
 class TMainGame : public TEkran {
  public:
   enum State { BEGIN = 0, NORMAL = 1, WIN_STATE = 2, FINISHED = 3, WIN_ARIZONA = 4, LOSE_STATE = 5 };
@@ -77,6 +85,7 @@ class TMainGame : public TEkran {
   std::vector<std::shared_ptr<TTile>> badTiles;
 
   std::array<gfx::FontPtr, 5> labelFonts;
+  TGamePauseListener* pauseListener = nullptr;  // connected at start-up
 
   void setup() override;
   void draw() override;

@@ -194,10 +194,14 @@ void TRCMFile::setFloat(const std::string& path, float value, int index) {
 
 void TRCMFile::printAll() const { _grupa->showGroup(""); }
 
+std::string TRCMFile::text() const {
+  std::string out;
+  for (const auto& group : _grupa->_listaGrup) out += group->save("");
+  return out;
+}
+
 bool TRCMFile::save(const std::string& path) const {
-  std::string text;
-  for (const auto& group : _grupa->_listaGrup) text += group->save("");
-  if (files::writeTextAtomic(path, text)) return true;
+  if (files::writeTextAtomic(path, text())) return true;
   errorMsg("Nie udalo sie zapisac pliku : " + path);
   return false;
 }

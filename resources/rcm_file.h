@@ -66,6 +66,7 @@ class TRCMFile {
 
   // Writes the tree atomically; false (reported on standard output, old file kept) on failure.
   bool save(const std::string& path) const;
+  std::string text() const;  // the file as save writes it
   void Load(const std::string& path);
   bool checkGroups() const;
   bool checkTxt();

@@ -32,5 +32,6 @@ void generateBackgrounds(Context& ctx);    // level backgrounds
 void generateCursorAndIcon(Context& ctx);  // mouse cursor, window and desktop icons
 void generateMap(Context& ctx);            // quest map, its frames, ship, flags, stage markers
 void generateStageScreen(Context& ctx);    // stage screen panel, level buttons, stage previews
+void generateOptionsScreen(Context& ctx);  // settings board, sliders, switches, buttons
 
 }  // namespace art
