@@ -62,6 +62,13 @@ void cls();  // clears the current viewport with the clear colour
 // Batches of triangles handed to OpenGL since start (one draw call each): what a frame costs
 // the driver depends mostly on how many it sends.
 long long drawCalls();
+// What the driver was asked to do since start: draw calls, and the device pixels covered by
+// blended and by opaque drawing (clears not counted).
+struct DrawStats {
+  long long drawCalls = 0;
+  double pixelsBlended = 0, pixelsOpaque = 0;
+};
+DrawStats drawStats();
 
 void setColor(int r, int g, int b);
 void getColor(int& r, int& g, int& b);

@@ -88,6 +88,7 @@ bool init() {
 
 void shutdown() {
   if (gContext) {
+    detail::forgetFrameFences();
     SDL_GL_DeleteContext(gContext);
     gContext = nullptr;
   }
@@ -170,7 +171,10 @@ void flip() {
   detail::flushBatch();
   if (gFrameHook) gFrameHook();
   detail::flushBatch();
-  if (gWindow) SDL_GL_SwapWindow(gWindow);
+  if (gWindow) {
+    SDL_GL_SwapWindow(gWindow);
+    detail::frameSwapped();
+  }
   if (sys::fixedStep()) {
     sys::advanceFixedFrame();
   } else if (!gVsync) {

@@ -31,7 +31,8 @@ GLuint gBatchTexture = 0;
 int gBatchBlend = -1;
 std::uint32_t gVertexColor = 0xFFFFFFFFu;
 bool gVertexColorStale = false;  // colour or alpha changed since gVertexColor was made
-long long gDrawCalls = 0;
+DrawStats gStats;
+float gDeviceScaleX = 1, gDeviceScaleY = 1;  // device pixels per virtual unit
 
 void updateMatrix() {
   // Scale changes far more often than rotation: the sine and cosine are kept for the angle.
@@ -81,6 +82,33 @@ void applyBlend(int mode) {
       glEnable(GL_BLEND);
       glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
+}
+
+bool blends(int mode) { return mode != BLEND_SOLID && mode != BLEND_MASK; }
+
+// Device pixels a triangle fan of `count` corners covers inside the viewport: its exact area,
+// cut by the share of its bounding box that lies in the viewport (exact for upright rectangles).
+double coveredPixels(const detail::Corner* corners, int count) {
+  double twiceArea = 0;
+  float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+  for (int i = 0; i < count; ++i) {
+    const detail::Corner &a = corners[i], &b = corners[(i + 1) % count];
+    twiceArea += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    left = std::min(left, a.x), right = std::max(right, a.x), top = std::min(top, a.y), bottom = std::max(bottom, a.y);
+  }
+  const double boxArea = static_cast<double>(right - left) * (bottom - top);
+  if (boxArea <= 0) return 0;
+  const float viewLeft = static_cast<float>(gState.viewX) - gState.originX;
+  const float viewTop = static_cast<float>(gState.viewY) - gState.originY;
+  const double inWidth = std::min(right, viewLeft + gState.viewWidth) - std::max(left, viewLeft);
+  const double inHeight = std::min(bottom, viewTop + gState.viewHeight) - std::max(top, viewTop);
+  if (inWidth <= 0 || inHeight <= 0) return 0;
+  return std::abs(twiceArea) * 0.5 * (inWidth * inHeight / boxArea) * gDeviceScaleX * gDeviceScaleY;
+}
+
+void countPixels(const detail::Corner* corners, int count) {
+  const double pixels = coveredPixels(corners, count);
+  (blends(gState.blend) ? gStats.pixelsBlended : gStats.pixelsOpaque) += pixels;
 }
 
 void pushVertices(detail::Texture& texture, const detail::Corner* corners, const int* order, int count) {
@@ -166,11 +194,13 @@ void Texture::markDirtyRows(int y0, int y1) {
 
 void pushQuad(Texture& texture, const Corner (&corners)[4]) {
   static const int order[6] = {0, 1, 2, 0, 2, 3};
+  countPixels(corners, 4);
   pushVertices(texture, corners, order, 6);
 }
 
 void pushTriangle(Texture& texture, const Corner (&corners)[3]) {
   static const int order[3] = {0, 1, 2};
+  countPixels(corners, 3);
   pushVertices(texture, corners, order, 3);
 }
 
@@ -189,7 +219,7 @@ void flushBatch() {
   glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &gBatch[0].u);
   glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &gBatch[0].color);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(gBatch.size()));
-  ++gDrawCalls;
+  ++gStats.drawCalls;
   gBatch.clear();
 }
 
@@ -207,6 +237,8 @@ void applyViewState() {
   if (!contextAlive()) return;
   flushBatch();
   int gw = graphicsWidth(), gh = graphicsHeight();
+  gDeviceScaleX = static_cast<float>(gw / gState.virtualWidth);
+  gDeviceScaleY = static_cast<float>(gh / gState.virtualHeight);
   glViewport(0, 0, gw, gh);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -282,7 +314,8 @@ void getClearColor(int& r, int& g, int& b) {
   b = gState.clearB;
 }
 
-long long drawCalls() { return gDrawCalls; }
+long long drawCalls() { return gStats.drawCalls; }
+DrawStats drawStats() { return gStats; }
 
 void cls() {
   if (!detail::contextAlive()) return;

@@ -84,6 +84,11 @@ int contextNumber();
 bool contextAlive();
 SDL_Window* window();
 
+// Called after each swap: waits until the frame before this one is finished, so that at most
+// one frame is ever queued in the driver. forgetFrameFences() before the context goes.
+void frameSwapped();
+void forgetFrameFences();
+
 // Textured, coloured quad in virtual coordinates (before the origin is added); corners in
 // the order top-left, top-right, bottom-right, bottom-left.
 struct Corner {
