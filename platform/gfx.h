@@ -70,6 +70,18 @@ struct DrawStats {
 };
 DrawStats drawStats();
 
+// The drawing between these two calls, made at the very start of a frame (right after cls),
+// is what lies under everything else. When it is the same as the frame before's, the layer
+// shows the picture it kept instead of drawing it again; drawing that does not come in
+// batches (a clear, a viewport change, a texture changing) inside it simply turns the
+// keeping off for that frame.
+void beginCachedLayer();
+void endCachedLayer();
+// On by default: skip blends that change nothing, draw opaque pictures without blending,
+// keep cached layers. Off, every frame is drawn in full (the pictures must be the same).
+void setDrawingShortcuts(bool on);
+bool drawingShortcuts();
+
 void setColor(int r, int g, int b);
 void getColor(int& r, int& g, int& b);
 void setAlpha(float alpha);

@@ -44,6 +44,7 @@ float gMouseX = 0, gMouseY = 0;
 std::deque<std::uint32_t> gChars;
 bool gFocused = true, gMinimized = false;
 bool gCloseRequested = false;
+bool gExposed = false;  // the window's picture was lost or is shown anew: it must be drawn again
 bool gScripted = false;
 std::vector<Injected> gInjected;
 
@@ -141,7 +142,10 @@ void handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: if (userInput) gFocused = false; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: if (userInput) gFocused = true; break;
         case SDL_WINDOWEVENT_MINIMIZED: if (userInput) gMinimized = true; break;
-        case SDL_WINDOWEVENT_RESTORED: gMinimized = false; break;
+        case SDL_WINDOWEVENT_RESTORED: gMinimized = false; gExposed = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: gExposed = true; break;
         default: break;
       }
       break;
@@ -258,6 +262,12 @@ bool suspended() {
   // The pause picture's loop asks this after every flip without any other input read.
   poll();
   return !gFocused || gMinimized;
+}
+
+bool windowExposed() {
+  const bool exposed = gExposed;
+  gExposed = false;
+  return exposed;
 }
 
 bool closeRequested() {
