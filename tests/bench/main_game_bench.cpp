@@ -99,7 +99,7 @@ void measureFrames(TMainGame& screen, benchmark::State& state) {
 void BM_PicrossFrameDuringDrag(benchmark::State& state) {
   TMainGame* screen = gameScreen(state);
   if (!screen) return;
-  std::shared_ptr<TLevel> level = startLevel(*screen, "data/levelSA/a40-tower.lvl", state);
+  std::shared_ptr<TLevel> level = startLevel(*screen, "data/levelSA/a070-tower.lvl", state);
   if (!level) return;
   runFrames(*screen, 60);  // the entrance
   const TATile& from = *level->atiles[4][2];
@@ -119,7 +119,7 @@ BENCHMARK(BM_PicrossFrameDuringDrag)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_FillFrameWithColourInHand(benchmark::State& state) {
   TMainGame* screen = gameScreen(state);
   if (!screen) return;
-  std::shared_ptr<TLevel> level = startLevel(*screen, "data/levels/f41-sunset-ship.lvl", state);
+  std::shared_ptr<TLevel> level = startLevel(*screen, "data/levels/f087-sunset-ship.lvl", state);
   if (!level) return;
   runFrames(*screen, 90);  // the tiles fly in
   moveTo(924, 266);  // the palette's first colour

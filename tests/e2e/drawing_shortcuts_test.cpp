@@ -37,12 +37,12 @@ std::string winDiamond() {
 }
 
 const Play kPlays[] = {
-    {"data/levelSA/a40-tower.lvl",
+    {"data/levelSA/a070-tower.lvl",
      "frames 8\n" + shot("entrance") + "frames 32\ntile 4 2\npress left\nframes 2\ntile 4 12\nframes 4\n" +
          shot("drag") + "release left\nframes 2\ntile 7 7\nframes 6\n" + shot("still"),
      {"entrance", "drag", "still"}},
     {"data/levelSA/level-tutorial-1.lvl", winDiamond(), {"win-tiles", "win-picture"}},
-    {"data/levels/f41-sunset-ship.lvl",
+    {"data/levels/f087-sunset-ship.lvl",
      "frames 20\n" + shot("fill-entrance") + "frames 70\nclick left 924 266\nframes 2\ntile 10 10\nframes 5\n" +
          shot("fill-colour"),
      {"fill-entrance", "fill-colour"}},

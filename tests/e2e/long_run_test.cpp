@@ -12,7 +12,7 @@ TEST(LongRun, HeadlessRunKeepsFlatMemory) {
   auto peakAfter = [](int frames) {
     GameFolder folder;
     const GameRun run = folder.play("frames " + std::to_string(frames) + "\n",
-                                    {"--level", "data/levelSA/a40-tower.lvl", "--window-size", "320x240"});
+                                    {"--level", "data/levelSA/a070-tower.lvl", "--window-size", "320x240"});
     EXPECT_EQ(run.status, 0) << run.err;
     return run.peakRssKb;
   };
