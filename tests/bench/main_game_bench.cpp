@@ -81,8 +81,11 @@ void runFrames(TMainGame& screen, int count) {
 
 void moveTo(float x, float y) { input::injectMouseMove(x + offsetX, y + offsetY); }
 
-// Times the frames of the benchmark loop and reports what each cost.
+// Times the frames of the benchmark loop and reports what each cost; the argument 0 draws
+// every frame in full, without the drawing layer's shortcuts.
 void measureFrames(TMainGame& screen, benchmark::State& state) {
+  gfx::setDrawingShortcuts(state.range(0) != 0);
+  runFrames(screen, 2);
   const gfx::DrawStats before = gfx::drawStats();
   const double processBefore = cpuSeconds(RUSAGE_SELF), gameBefore = cpuSeconds(RUSAGE_THREAD);
   for (auto _ : state) frame(screen);
@@ -93,6 +96,7 @@ void measureFrames(TMainGame& screen, benchmark::State& state) {
   state.counters["drawCalls"] = static_cast<double>(after.drawCalls - before.drawCalls) / frames;
   state.counters["blended_kpx"] = (after.pixelsBlended - before.pixelsBlended) / 1000 / frames;
   state.counters["opaque_kpx"] = (after.pixelsOpaque - before.pixelsOpaque) / 1000 / frames;
+  gfx::setDrawingShortcuts(true);
 }
 
 // A Picross level with a drag line held ten tiles long.
@@ -113,7 +117,7 @@ void BM_PicrossFrameDuringDrag(benchmark::State& state) {
   state.counters["dragLine"] = static_cast<double>(screen->overTiles.size());
   input::injectMouseButton(input::MOUSE_LEFT, false);
 }
-BENCHMARK(BM_PicrossFrameDuringDrag)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_PicrossFrameDuringDrag)->Unit(benchmark::kMillisecond)->Iterations(300)->ArgName("shortcuts")->Arg(1)->Arg(0);
 
 // A Fill level with a colour in hand and the mouse over the grid.
 void BM_FillFrameWithColourInHand(benchmark::State& state) {
@@ -133,6 +137,6 @@ void BM_FillFrameWithColourInHand(benchmark::State& state) {
   measureFrames(*screen, state);
   state.counters["colourInHand"] = screen->pickedColor ? 1 : 0;
 }
-BENCHMARK(BM_FillFrameWithColourInHand)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_FillFrameWithColourInHand)->Unit(benchmark::kMillisecond)->Iterations(300)->ArgName("shortcuts")->Arg(1)->Arg(0);
 
 }  // namespace
