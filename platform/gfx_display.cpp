@@ -110,6 +110,7 @@ bool init() {
 
 void shutdown() {
   if (gContext) {
+    detail::forgetFrameFences();
     SDL_GL_DeleteContext(gContext);
     gContext = nullptr;
   }
@@ -197,7 +198,10 @@ void flip() {
   detail::flushBatch();
   if (gFrameHook) gFrameHook();
   detail::flushBatch();
-  if (gWindow) SDL_GL_SwapWindow(gWindow);
+  if (gWindow) {
+    SDL_GL_SwapWindow(gWindow);
+    detail::frameSwapped();
+  }
   if (sys::fixedStep()) {
     sys::advanceFixedFrame();
   } else if (!gVsync) {

@@ -88,6 +88,10 @@ bool decodeJpeg(const std::vector<unsigned char>& bytes, int& width, int& height
   return true;
 }
 
+bool allOpaque(const std::vector<std::uint32_t>& rgba) {
+  return std::all_of(rgba.begin(), rgba.end(), [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+}
+
 detail::TexturePtr makeTexture(int width, int height, const std::vector<std::uint32_t>& rgba, int flags) {
   auto texture = std::make_shared<detail::Texture>();
   texture->width = width;
@@ -117,7 +121,7 @@ bool decodeImageFile(const std::string& path, int& width, int& height, std::vect
 ImagePtr createImage(int width, int height, const std::vector<std::uint32_t>& rgba, int flags) {
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height) return nullptr;
   return std::make_shared<detail::ImageImpl>(makeTexture(width, height, rgba, flags), width, height,
-                                             std::vector<std::pair<int, int>>{{0, 0}});
+                                             std::vector<std::pair<int, int>>{{0, 0}}, allOpaque(rgba));
 }
 
 namespace {
@@ -131,7 +135,7 @@ ImagePtr pictureImage(int width, int height, const std::vector<std::uint32_t>& r
     std::transform(rgba.begin(), rgba.end(), premultiplied.begin(), detail::premultiply);
     if (auto place = detail::placeInAtlas(width, height, premultiplied))
       return std::make_shared<detail::ImageImpl>(place->page, width, height, std::vector<std::pair<int, int>>{{0, 0}},
-                                                 place->x, place->y);
+                                                 allOpaque(rgba), place->x, place->y);
   }
   return createImage(width, height, rgba, flags);
 }
@@ -163,7 +167,7 @@ ImagePtr loadAnimImage(const std::string& path, int frameWidth, int frameHeight,
   for (int i = firstFrame; i < firstFrame + count; ++i)
     origins.emplace_back(i % columns * frameWidth, i / columns * frameHeight);
   return std::make_shared<detail::ImageImpl>(makeTexture(width, height, rgba, flags), frameWidth, frameHeight,
-                                             std::move(origins));
+                                             std::move(origins), allOpaque(rgba));
 }
 
 ImagePtr grabBackBuffer(int x, int y, int width, int height) {

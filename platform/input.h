@@ -36,6 +36,7 @@ void flushMouse();
 bool suspended();           // the window does not have the focus
 bool closeRequested();      // reading clears the request
 bool windowResized();       // the window's size changed since the last call
+bool windowExposed();       // the window must be drawn again (shown, uncovered, resized); reading clears it
 
 // Event injection, used by input scripts; takes effect at the next poll().
 void injectMouseMove(float virtualX, float virtualY);

@@ -140,6 +140,7 @@ class TMainGame : public TEkran {
   void _drawArizonaOvers2();
   void _drawArizonaOvers();
   void _drawArizonaLevel();
+  void _drawArizonaMarks();  // drag line, crosses of the row and column under the mouse, clues
   void _drawBadTiles();
   void _drawLevel();
   void _drawTools();

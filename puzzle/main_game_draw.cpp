@@ -36,9 +36,13 @@ void drawAt(const TImgPtr& img, float x, float y) {
 }  // namespace
 
 void TMainGame::draw() {
+  // Background, grid frame and tiles change only now and then: the drawing layer keeps them.
+  gfx::beginCachedLayer();
   _drawBack();
   _drawLevel();
   if (!picross()) _drawFrame();
+  gfx::endCachedLayer();
+  if (picross() && level) _drawArizonaMarks();
   drawFlyingTiles();
   _drawPanel();
   if (picross()) _drawMistakes();
@@ -75,6 +79,9 @@ void TMainGame::_drawArizonaLevel() {
       t->draw();
       if (t == aOverTile) t->drawAsOver(0, overClick != 0);
     }
+}
+
+void TMainGame::_drawArizonaMarks() {
   _drawArizonaOvers();
   _drawArizonaOvers2();
   _drawArizonaNumbers();
