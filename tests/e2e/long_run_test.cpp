@@ -9,6 +9,9 @@ namespace {
 // Without a display nothing paces the swap: unless the game waits for its frames, the driver
 // queues them and the process grows by a fraction of a megabyte every frame.
 TEST(LongRun, HeadlessRunKeepsFlatMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine, so peak memory grows by design";
+#endif
   auto peakAfter = [](int frames) {
     GameFolder folder;
     const GameRun run = folder.play("frames " + std::to_string(frames) + "\n",

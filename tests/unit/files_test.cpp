@@ -186,7 +186,7 @@ TEST_F(FilesTest, KilledSavesLeaveTheOldOrTheNewFileAndNoTemporaryAfterTheNextSt
   const Bytes old(300000, 'o'), fresh(300000, 'n');
   ASSERT_TRUE(files::createFolder(tmp.path("Profiles")) && files::createFolder(tmp.path("Profiles/player")));
   ASSERT_TRUE(files::writeAtomic(target, old));
-  int sawOld = 0, sawNew = 0, temporariesLeft = 0;
+  int sawOld = 0, sawNew = 0;
   std::mt19937 rng(16);
   for (int kill = 0; kill < 200; ++kill) {
     pid_t child = ::fork();
@@ -202,8 +202,9 @@ TEST_F(FilesTest, KilledSavesLeaveTheOldOrTheNewFileAndNoTemporaryAfterTheNextSt
     ASSERT_TRUE(now) << "kill " << kill;
     ASSERT_TRUE(*now == old || *now == fresh) << "kill " << kill << ": " << now->size() << " bytes";
     (*now == old ? sawOld : sawNew) += 1;
-    temporariesLeft += static_cast<int>(tmp.names("Profiles/player").size()) - 1;
   }
+  // A kill between linking the written file under its temporary name and the rename leaves it.
+  const int temporariesLeft = static_cast<int>(tmp.names("Profiles/player").size()) - 1;
   tmp.write("Profiles/player/.profile.dat.tmp-Ab12Cd", "half");  // as a kill in the named fallback leaves it
   tmp.write("Profiles/.keep.tmp-notours", "x");                   // not our pattern: stays
   const int removed = files::removeStaleTemporaries(tmp.root());
