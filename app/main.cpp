@@ -1,7 +1,10 @@
 // The game's entry point: reads the command line, finds the data root and starts up.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,9 +34,14 @@ std::string findDataRoot() {
   return ".";
 }
 
+// The folder the game was started in, as a prefix for the player's relative paths. A folder
+// too deep for its full path to be opened is reached through a handle kept open on it.
 std::string currentFolder() {
-  std::vector<char> buffer(4096);
-  return getcwd(buffer.data(), buffer.size()) ? std::string(buffer.data()) : std::string(".");
+  std::error_code error;
+  const std::string folder = std::filesystem::current_path(error).string();
+  if (!error && folder.size() + NAME_MAX < PATH_MAX) return folder;
+  const int handle = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  return handle >= 0 ? "/proc/self/fd/" + std::to_string(handle) : std::string(".");
 }
 
 std::string absoluteFrom(const std::string& base, const std::string& path) {

@@ -1,9 +1,12 @@
 #include "app/startup.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "app/control.h"
 #include "app/effect_hooks.h"
@@ -152,7 +155,10 @@ bool startUp() {
 }
 
 int runGame() {
-  prepareDataFolder();
+  if (!prepareDataFolder()) {
+    std::fprintf(stderr, "nonaria: no home folder to keep settings and profiles in: set HOME or XDG_DATA_HOME\n");
+    return 1;
+  }
   sys::seedRnd(runSettings.seed ? *runSettings.seed : static_cast<std::uint32_t>(sys::millisecs()));
   options.runFullScreen = runSettings.fullScreen;
   options.loadOptions();
@@ -180,11 +186,24 @@ int runGame() {
   return ended ? 0 : 1;
 }
 
+namespace {
+// The player's home folder as the user database knows it; "" when it has no entry.
+std::string homeFromUserDatabase() {
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+    return "";
+  return found->pw_dir;
+}
+}  // namespace
+
 std::string getSpecialFolder(int /*csidl*/) {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && xdg[0] == '/') return xdg;  // relative values are to be ignored
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.local/share";
+  const char* variable = std::getenv("HOME");
+  const std::string home = variable && variable[0] == '/' ? variable : homeFromUserDatabase();
+  if (!home.empty() && home[0] == '/') return home + "/.local/share";
   return "";
 }
 
@@ -204,10 +223,11 @@ void createFolderChain(const std::string& path) {
 }
 }  // namespace
 
-void prepareDataFolder() {
+bool prepareDataFolder() {
   const std::string base = getSpecialFolder(35);
+  if (base.empty()) return false;  // never a folder at the root of the file system
   dataFolder = base + "/" + gameTitleWord;
-  if (!base.empty()) createFolderChain(base);
+  createFolderChain(base);
   if (files::kind(dataFolder) == files::Kind::NOTHING) files::createFolder(dataFolder);
   restrictFolderAccess(dataFolder);
   for (const char* sub : {"/Data", "/Profiles"}) {
@@ -218,4 +238,5 @@ void prepareDataFolder() {
   for (char& c : dataFolder)
     if (c == '\\') c = '/';
   files::removeStaleTemporaries(dataFolder);  // left by saves that were killed
+  return true;
 }

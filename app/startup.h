@@ -21,9 +21,11 @@ bool startUp();
 // Steps 12 to 19; returns the exit status when the flow has ended.
 int runGame();
 
-void prepareDataFolder();
-// The per-user application-data folder: $XDG_DATA_HOME, else ~/.local/share; "" when
-// neither can be found. `csidl` is kept for the one folder the game asks for (35).
+// Creates the per-user data folder and its subfolders, private to the player; false when
+// there is no home folder to put it in.
+bool prepareDataFolder();
+// The per-user application-data folder: $XDG_DATA_HOME, else ~/.local/share of $HOME or of
+// the home folder in the user database; "" when none can be found. `csidl` is kept for the one folder the game asks for (35).
 std::string getSpecialFolder(int csidl);
 // Makes the folder private to its owner again; false when it cannot be opened.
 bool restrictFolderAccess(const std::string& path);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ class GameFolder {
   GameFolder(const GameFolder&) = delete;
   GameFolder& operator=(const GameFolder&) = delete;
 
+  const std::string& root() const { return root_; }
   std::string path(const std::string& name) const { return root_ + "/" + name; }
   void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
   std::string read(const std::string& name) const {
@@ -47,7 +49,9 @@ class GameFolder {
 
   // Runs the game with `args` from this folder (so relative paths land here), with its own
   // per-user data folder, no display and no sound card.
-  GameRun run(const std::vector<std::string>& args) const {
+  // `inChild` runs in the game's process just before it starts (to change its folder, its
+  // environment or its user).
+  GameRun run(const std::vector<std::string>& args, const std::function<void()>& inChild = {}) const {
     const std::string errPath = path("stderr.txt");
     pid_t child = fork();
     if (child == 0) {
@@ -63,6 +67,7 @@ class GameFolder {
       setenv("ALSOFT_DRIVERS", "null", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       setenv("XDG_DATA_HOME", (root_ + "/xdg").c_str(), 1);
+      if (inChild) inChild();
       std::vector<char*> argv{const_cast<char*>(NONARIA_BINARY)};
       for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);

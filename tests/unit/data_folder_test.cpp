@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
@@ -44,7 +46,7 @@ TEST(DataFolder, CreatedPrivateUnderXdgDataHome) {
   const std::string xdg = folder.path("deep/xdg");  // missing parents are created too
   ScopedEnv env("XDG_DATA_HOME", xdg.c_str());
   gameTitleWord = "Nonaria";
-  prepareDataFolder();
+  ASSERT_TRUE(prepareDataFolder());
   EXPECT_EQ(dataFolder, xdg + "/Nonaria");
   for (const std::string& path : {dataFolder, dataFolder + "/Data", dataFolder + "/Profiles"}) {
     SCOPED_TRACE(path);
@@ -67,6 +69,9 @@ TEST(DataFolder, SecondStartKeepsFilesAndTakesBackRightsGivenToOthers) {
 }
 
 TEST(DataFolder, SpecialFolderFallsBackToHome) {
+  const passwd* user = ::getpwuid(::getuid());
+  ASSERT_NE(user, nullptr);
+  const std::string fromUserDatabase = std::string(user->pw_dir) + "/.local/share";
   const struct {
     const char* xdg;
     const char* home;
@@ -76,7 +81,9 @@ TEST(DataFolder, SpecialFolderFallsBackToHome) {
       {nullptr, "/home/p", "/home/p/.local/share"},
       {"relative/path", "/home/p", "/home/p/.local/share"},  // a relative XDG_DATA_HOME is ignored
       {"", "/home/p", "/home/p/.local/share"},
-      {nullptr, nullptr, ""},
+      {nullptr, nullptr, fromUserDatabase},  // no variable at all: the user database knows the home
+      {nullptr, "", fromUserDatabase},
+      {"relative", "also/relative", fromUserDatabase},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
