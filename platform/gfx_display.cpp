@@ -4,6 +4,7 @@
 
 #include "platform/flip_timer.h"
 #include "platform/gfx_internal.h"
+#include "platform/loaded_libraries.h"
 #include "platform/system.h"
 #include "platform/trace.h"
 
@@ -56,6 +57,7 @@ bool createWindow(int width, int height) {
   }
   SDL_GL_MakeCurrent(gWindow, gContext);
   ++gContextNumber;
+  sys::keepLoadedLibraries();
   return true;
 }
 

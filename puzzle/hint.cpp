@@ -22,8 +22,8 @@ namespace {
 // Draws the source rectangle (sx, sy, sw, sh) of a picture, its top-left corner at (x, y).
 void drawImgPart(const TImg& img, float x, float y, float sx, float sy, float sw, float sh) {
   if (img.image) gfx::drawImageRect(*img.image, x, y, sx, sy, sw, sh);
-  else if (img.tex && img.tex->img)
-    gfx::drawImageRect(*img.tex->img, x, y, static_cast<float>(img.x) + sx, static_cast<float>(img.y) + sy, sw, sh);
+  else if (const auto atlas = img.tex.lock(); atlas && atlas->img)
+    gfx::drawImageRect(*atlas->img, x, y, static_cast<float>(img.x) + sx, static_cast<float>(img.y) + sy, sw, sh);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ std::string descriptionPath(const std::string& imagePath) {
 void TImg::draw(float drawX, float drawY) {
   if (image) {
     gfx::drawImage(*image, drawX, drawY, 0);
-  } else if (tex && tex->img) {
-    gfx::drawImageRect(*tex->img, drawX, drawY, float(x), float(y), float(w), float(h), float(hx), float(hy));
+  } else if (const TImgTexturePtr atlas = tex.lock(); atlas && atlas->img) {
+    gfx::drawImageRect(*atlas->img, drawX, drawY, float(x), float(y), float(w), float(h), float(hx), float(hy));
   }
   // An image whose file was missing draws nothing; its message box has already been shown.
 }

@@ -15,7 +15,7 @@ class TImgTexture;
 class TImg {
  public:
   virtual ~TImg() = default;
-  std::shared_ptr<TImgTexture> tex;  // the atlas of a rectangle; none for a whole file
+  std::weak_ptr<TImgTexture> tex;  // the atlas of a rectangle (textureList keeps it); none for a whole file
   gfx::ImagePtr image;               // the picture of a whole file; none for a rectangle
   std::string name;                  // rectangle name, upper-cased
   int x = 0, y = 0;                  // rectangle corner in the atlas

@@ -66,11 +66,13 @@ TEST_F(ImgTest, AtlasIsLoadedOnceAndSharedIgnoringCase) {
   ASSERT_TRUE(a);
   EXPECT_EQ(a, b);
   ASSERT_TRUE(star);
-  EXPECT_EQ(a->tex, star->tex);
-  ASSERT_TRUE(a->tex->img);
-  EXPECT_EQ(a->tex->img->width(), 64);
-  EXPECT_EQ(a->tex->url, upper(tmp.path("gfx/Atlas.png")));
-  EXPECT_EQ(findTexture(tmp.path("gfx/atlas.png")), a->tex);
+  const TImgTexturePtr atlas = a->tex.lock();
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(atlas, star->tex.lock());
+  ASSERT_TRUE(atlas->img);
+  EXPECT_EQ(atlas->img->width(), 64);
+  EXPECT_EQ(atlas->url, upper(tmp.path("gfx/Atlas.png")));
+  EXPECT_EQ(findTexture(tmp.path("gfx/atlas.png")), atlas);
   EXPECT_EQ(a->name, "BUTTON");
   EXPECT_EQ((std::vector<int>{a->x, a->y, a->w, a->h, a->hx, a->hy}), (std::vector<int>{0, 0, 31, 20, 0, 0}));
   EXPECT_EQ((std::vector<int>{star->x, star->y, star->w, star->h}), (std::vector<int>{40, -2, 8, 9}));
@@ -88,7 +90,7 @@ TEST_F(ImgTest, WholeFilesAreLoadedAnewEachTime) {
   EXPECT_EQ(first->w, 12);
   EXPECT_EQ(first->h, 7);
   EXPECT_EQ(first->name, "");
-  EXPECT_EQ(first->tex, nullptr);
+  EXPECT_EQ(first->tex.lock(), nullptr);
 }
 
 TEST_F(ImgTest, MidHandleAndHandlesMoveTheImagesOwnHandleToo) {

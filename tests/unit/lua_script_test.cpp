@@ -91,6 +91,7 @@ TEST(LuaScript, RunawayLoopsAreStopped) {
 TEST(LuaScript, MemoryIsCapped) {
   lua::Limits limits;
   limits.memoryBytes = 4u << 20;
+  limits.secondsPerCall = 120;  // a busy machine must not turn this into a test of the clock
   std::string error;
   auto script = make("function start() local t = {} for i = 1, 1e7 do t[i] = string.rep('x', 100) .. i end end",
                      error, limits);
