@@ -9,6 +9,7 @@
 #include "app/effect_hooks.h"
 #include "app/game_screens.h"
 #include "app/play_level_file.h"
+#include "app/tutorial_link.h"
 #include "audio/global_snd.h"
 #include "core/delta_time.h"
 #include "core/frame.h"
@@ -140,6 +141,7 @@ bool startUp() {
     globalSnd = nullptr;
   });
   createScreens();
+  createTutorial();
   mainGame->pauseListener = &pauseMenuLink;
   settingsScreen->credits = credits;
   settingsScreen->links = &settingsScreenLink;
@@ -170,6 +172,7 @@ int runGame() {
   loadParticles();
   globalSnd->setup();
   options.loadLastMusic();
+  setupTutorial();
   if (!runSettings.levelFile.empty()) {
     const bool played = playLevelFileFlow(runSettings.levelFile);
     trace::event("quit", {{"reason", std::string("menu")}});
