@@ -7,6 +7,7 @@
 #include "platform/system.h"
 #include "puzzle/atile.h"
 #include "puzzle/level.h"
+#include "tests/unit/puzzle_fixture.h"
 #include "tutorial/arrow.h"
 #include "tutorial/posibility.h"
 #include "tutorial/script_words.h"
@@ -115,16 +116,7 @@ class PosibilityTest : public ::testing::Test {
  protected:
   void SetUp() override {
     sys::setFixedStep(true);
-    level.rows = 3;
-    level.cols = 5;
-    level.atiles.assign(3, {});
-    for (int r = 0; r < 3; ++r)
-      for (int c = 0; c < 5; ++c) {
-        auto t = std::make_shared<TATile>();
-        t->r = r;
-        t->c = c;
-        level.atiles[r].push_back(t);
-      }
+    puzzletest::buildPicrossTiles(level, 3, 5);
   }
   void TearDown() override { sys::setFixedStep(false); }
   std::vector<std::pair<int, int>> marked(const TPosibility& display) {
