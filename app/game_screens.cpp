@@ -6,6 +6,7 @@
 #include "core/ekran.h"
 #include "core/screens.h"
 #include "menus/credits_screen.h"
+#include "menus/loading_screen.h"
 #include "menus/settings_screen.h"
 #include "menus/title_screen.h"
 #include "puzzle/main_game.h"
@@ -24,6 +25,7 @@ void create(Screen*& object, const char* name) {
 }  // namespace
 
 void createScreens() {
+  create(loadingScreen, "loadingScreen");
   create(titleScreen, "titleScreen");
   create(mainGame, "mainGame");
   createQuestMapScreens();
@@ -31,8 +33,4 @@ void createScreens() {
   created.push_back(stageScreen);
   create(settingsScreen, "options");
   create(credits, "credits");
-}
-
-void setupScreens() {
-  for (TEkran* screen : created) screen->setup();
 }
