@@ -11,6 +11,8 @@
 #include "puzzle/main_game.h"
 #include "quest/map_screen.h"
 #include "quest/stage_screen.h"
+#include "story/intro_screen.h"
+#include "story/outro_screen.h"
 
 namespace {
 std::vector<TEkran*> created;
@@ -31,6 +33,8 @@ void createScreens() {
   created.push_back(stageScreen);
   create(settingsScreen, "options");
   create(credits, "credits");
+  create(outro, "outro");
+  create(intro, "intro");
 }
 
 void setupScreens() {
