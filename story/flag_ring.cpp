@@ -32,13 +32,7 @@ void TBO::draw(float alphaFactor) const {
 int sortFunc(const TBO& a, const TBO& b) { return static_cast<int>(a.y - b.y); }
 
 void TFlagBuffer::AddObject(const gfx::ImagePtr& img, float x, float y, float a, float s) {
-  auto flag = std::make_shared<TBO>();
-  flag->img = img;
-  flag->x = x;
-  flag->y = y;
-  flag->a = a;
-  flag->s = s;
-  buffer.push_back(flag);
+  buffer.push_back(std::make_shared<TBO>(TBO{img, x, y, a, s}));
 }
 
 void TFlagBuffer::sort() {

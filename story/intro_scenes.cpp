@@ -9,17 +9,9 @@
 namespace {
 constexpr float PI = 3.14159265358979f;
 // Scene pictures are centred here; nominally on the screen's centre, drawn 60 units higher.
-constexpr float kPictureX = 512, kPictureY = 384 - TIntro::Draw_Add_Up;
+constexpr float kPictureX = 512, kPictureY = 384 - TStorySequence::Draw_Add_Up;
 constexpr float kGobsX = 542, kGobsY = 220;
 constexpr float kScrollX = 568, kScrollY = 311;
-
-void resetDrawing() {
-  gfx::setColor(255, 255, 255);
-  gfx::setScale(1, 1);
-  gfx::setRotation(0);
-  gfx::setBlend(gfx::BLEND_ALPHA);
-  gfx::setAlpha(1);
-}
 }  // namespace
 
 void TIntro::draw() {
@@ -29,9 +21,9 @@ void TIntro::draw() {
 }
 
 void TIntro::_drawBack() {
-  resetDrawing();
+  resetStoryDrawing();
   drawScene(part);
-  resetDrawing();
+  resetStoryDrawing();
   if (belki) {
     gfx::drawImage(*belki, -512, 0);
     gfx::drawImage(*belki, 512, 0);
@@ -70,7 +62,7 @@ void TIntro::_drawFirst() {
 
 void TIntro::_drawFirstA() {
   if (firstA2 < 1) _drawFirst();
-  resetDrawing();
+  resetStoryDrawing();
   scale4 += 0.0001f * delta;
   drawPicture(image[2], scale4, firstA2);
 }
@@ -91,7 +83,7 @@ void TIntro::_drawSecond() {
 
 void TIntro::_drawSecondA() {
   if (alphaS2 < 1) _drawSecond();
-  resetDrawing();
+  resetStoryDrawing();
   scale5 += 0.0001f * delta;
   drawPicture(image[4], scale5, alphaS2);
 }
@@ -109,7 +101,7 @@ void TIntro::drawFlagRing(float sceneAlpha) {
 
 void TIntro::_drawFourth() {
   if (fourthA < 1) _drawSecondA();
-  resetDrawing();
+  resetStoryDrawing();
   scale8 += 0.00025f * delta;
   drawPicture(druidsBack, scale8, fourthA);
   gfx::setColor(255, 255, 255);
@@ -119,14 +111,14 @@ void TIntro::_drawFourth() {
 
 void TIntro::_drawFifth() {
   if (fifthA < 1) _drawFourth();
-  resetDrawing();
+  resetStoryDrawing();
   fsc += 0.0001f * delta;
   drawPicture(image[3], fsc, fifthA);
 }
 
 void TIntro::_drawSix() {
   if (sixA < 1) _drawFifth();
-  resetDrawing();
+  resetStoryDrawing();
   scale9 += 0.00025f * delta;
   drawPicture(druidsBack, scale9, sixA);
   gfx::setColor(255, 255, 255);

@@ -1,12 +1,11 @@
 #include "story/intro_screen.h"
 
 #include "core/frame.h"
-#include "platform/frame_delta.h"
 #include "core/screens.h"
+#include "platform/frame_delta.h"
 #include "platform/system.h"
 #include "resources/data_location.h"
 #include "resources/font.h"
-#include "resources/mouse.h"
 #include "story/story_particles.h"
 #include "story/story_pictures.h"
 
@@ -71,19 +70,9 @@ void TIntro::prepare(int now) {
 std::string TIntro::mainloop() {
   screens::Visit visit(id, this);
   prepare(sys::millisecs());
-  for (;;) {
-    gfx::cls();
-    update();
-    draw();
-    endFrame(0);
-    if (mouse.leftPressed != 0) skip();
-    if (finished()) break;
-  }
+  playUntilFaded();
   return "MAIN-GAME";
 }
-
-void TIntro::pause() { captions.pause(sys::millisecs()); }
-void TIntro::unpause() { captions.unpause(sys::millisecs()); }
 
 void TIntro::update() {
   updateCommon();

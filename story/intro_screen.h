@@ -7,29 +7,16 @@
 #include <array>
 #include <string>
 
-#include "core/ekran.h"
 #include "effects/particle.h"
 #include "platform/gfx.h"
 #include "story/druids.h"
 #include "story/flag_ring.h"
-#include "story/story_text.h"
+#include "story/story_sequence.h"
 
-// What the intro needs from the sound manager.
-class TStorySounds {
- public:
-  virtual ~TStorySounds() = default;
-  virtual void musicStarts(const std::string& id) = 0;
-  virtual void soundStarts(const std::string& id) = 0;
-};
-
-class TIntro : public TEkran {
+class TIntro : public TStorySequence {
  public:
   static constexpr int SCENES = 7;
-  static constexpr int Draw_Add_Up = 60;  // the scene is drawn this much higher than nominal
 
-  TStorySounds* sounds = nullptr;
-
-  TCaptionTrack captions;
   std::array<gfx::ImagePtr, 5> image;  // story-1 .. story-5
   gfx::ImagePtr light, scroll, belki, gobki, druidsBack;
   std::array<gfx::ImagePtr, DRUID_PICTURES> druids;
@@ -58,16 +45,11 @@ class TIntro : public TEkran {
   void update() override;
   void draw() override;
   std::string mainloop();
-  void pause() override;
-  void unpause() override;
 
   // Starts a showing at clock time `now`: loads the pictures and captions and resets the clock.
   void prepare(int now);
   // One frame's story at clock time `now`: captions, then the scene (once a caption runs).
   void _updateStory(int now);
-  // Scene 6's end, or a click: fade out and leave.
-  void skip() { dFade = 1; }
-  bool finished() const { return fade == 1 && dFade == 1; }
 
  private:
   void loadStory();

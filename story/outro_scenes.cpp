@@ -4,26 +4,18 @@
 #include "story/outro_screen.h"
 
 namespace {
-constexpr float kPictureX = 512, kPictureY = 384 - TIntro::Draw_Add_Up;
+constexpr float kPictureX = 512, kPictureY = 384 - TStorySequence::Draw_Add_Up;
 // The rays hang from this point; the druid and the scroll drift down as the scene zooms in.
 constexpr float kRayX = 512, kRayY = 140;
 constexpr float kDruidX = 512, kDruidY = 540;
 constexpr float kScrollX = 550, kScrollY = 190;
 constexpr float kDrift = 300;
-
-void resetDrawing() {
-  gfx::setColor(255, 255, 255);
-  gfx::setScale(1, 1);
-  gfx::setRotation(0);
-  gfx::setBlend(gfx::BLEND_ALPHA);
-  gfx::setAlpha(1);
-}
 }  // namespace
 
 void TOutro::draw() {
-  resetDrawing();
+  resetStoryDrawing();
   _drawPart(part);
-  resetDrawing();
+  resetStoryDrawing();
   if (belki) gfx::drawImage(*belki, 0, 0);
   captions.draw();
   _drawFade();
@@ -33,7 +25,7 @@ void TOutro::draw() {
 void TOutro::drawPicture(int scene, const gfx::ImagePtr& picture) {
   const std::size_t n = static_cast<std::size_t>(scene);
   sceneScale[n] += 0.0002f * delta;
-  resetDrawing();
+  resetStoryDrawing();
   if (!picture) return;
   gfx::setScale(sceneScale[n], sceneScale[n]);
   gfx::setAlpha(sceneAlpha[n]);
@@ -94,10 +86,10 @@ void TOutro::_draw_Third() {
   for (std::size_t i = 0; i < flag.size(); ++i) {
     if (now > tapTime[i]) tapA[i] = stepToward(tapA[i], 1, 0.01f * delta);
     const TRingPoint at = flagRingPoint(flagRingShape, rot, static_cast<int>(i));
-    flags.AddObject(flag[i], at.x, at.y - TIntro::Draw_Add_Up, tapA[i], 1);
+    flags.AddObject(flag[i], at.x, at.y - Draw_Add_Up, tapA[i], 1);
   }
   flags.sort();
   flags.draw(alpha);
-  resetDrawing();
+  resetStoryDrawing();
   updateAndDrawParticles(&thirdParticles);
 }

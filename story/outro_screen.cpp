@@ -1,10 +1,9 @@
 #include "story/outro_screen.h"
 
 #include "core/frame.h"
-#include "platform/frame_delta.h"
 #include "core/screens.h"
+#include "platform/frame_delta.h"
 #include "platform/system.h"
-#include "resources/mouse.h"
 #include "story/story_particles.h"
 #include "story/story_pictures.h"
 
@@ -65,21 +64,11 @@ std::string TOutro::mainloop() {
   {
     screens::Visit visit(id, this);
     prepare(sys::millisecs());
-    for (;;) {
-      gfx::cls();
-      update();
-      draw();
-      endFrame(0);
-      if (mouse.leftPressed != 0) skip();
-      if (finished()) break;
-    }
+    playUntilFaded();
   }
   if (listener) listener->outroFaded(*this);
   return "MAIN-MENU";
 }
-
-void TOutro::pause() { captions.pause(sys::millisecs()); }
-void TOutro::unpause() { captions.unpause(sys::millisecs()); }
 
 void TOutro::update() {
   updateCommon();

@@ -8,12 +8,10 @@
 #include <array>
 #include <string>
 
-#include "core/ekran.h"
 #include "effects/particle.h"
 #include "platform/gfx.h"
 #include "story/flag_ring.h"
-#include "story/intro_screen.h"
-#include "story/story_text.h"
+#include "story/story_sequence.h"
 
 // What runs once the outro has faded out, drawn over it.
 class TOutroListener {
@@ -22,14 +20,12 @@ class TOutroListener {
   virtual void outroFaded(TEkran& outro) = 0;
 };
 
-class TOutro : public TEkran {
+class TOutro : public TStorySequence {
  public:
   static constexpr int RAYS = 8;
 
-  TStorySounds* sounds = nullptr;
   TOutroListener* listener = nullptr;
 
-  TCaptionTrack captions;
   std::array<gfx::ImagePtr, 4> image;  // the pictures of scenes 1, 2, 4 and 5
   gfx::ImagePtr druidBack, druid, scroll, belki, stripe;
   std::array<gfx::ImagePtr, 4> flag;
@@ -51,15 +47,11 @@ class TOutro : public TEkran {
   void update() override;
   void draw() override;
   std::string mainloop();
-  void pause() override;
-  void unpause() override;
 
   // Starts a showing at clock time `now`: loads the pictures and captions, resets the scenes.
   void prepare(int now);
   // One frame's scenes at clock time `now`; unlike the intro's they run without captions.
   void _updateParts(int now);
-  void skip() { dFade = 1; }
-  bool finished() const { return fade == 1 && dFade == 1; }
 
  private:
   void loadStory(int now);

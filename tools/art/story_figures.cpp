@@ -375,6 +375,14 @@ void banner(cairo_t* cr, double x, double top, double w, double h, int element, 
   }
 }
 
+void flyingBanner(cairo_t* cr, double x, double y, double angle, double w, int element, double fade) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  banner(cr, 0, 0, w, w * 1.3, element, 0.6, fade);
+  cairo_restore(cr);
+}
+
 void bannerOnPole(cairo_t* cr, double x, double groundY, double poleH, double w, int element, double wind) {
   const double u = w / 120.0, top = groundY - poleH;
   cairo_move_to(cr, x, groundY);

@@ -32,6 +32,8 @@ Rgb bannerColour(int element);
 // A banner hanging from a crossbar centred at (x, top), `w` wide and `h` long (tassels
 // included); `wind` > 0 blows the cloth to the right.
 void banner(cairo_t* cr, double x, double top, double w, double h, int element, double wind = 0, double fade = 0);
+// A banner blown through the air: its crossbar's middle at (x, y), turned by `angle` radians.
+void flyingBanner(cairo_t* cr, double x, double y, double angle, double w, int element, double fade = 0);
 // A banner on its pole, the pole standing on (x, groundY).
 void bannerOnPole(cairo_t* cr, double x, double groundY, double poleH, double w, int element, double wind = 0);
 

@@ -76,13 +76,7 @@ void paintFlagsOfOld(Context& ctx) {
   sun(cr, 170, 120, 44, rgb8(255, 236, 170));
   softClouds(c, rng, 6, 60, 300, {1, 1, 1}, 0.8);
   sea(cr, 430, rgb8(120, 180, 220), rgb8(60, 130, 190), rng, {1, 1, 1});
-  for (auto [x, w] : {std::pair{130.0, 180.0}, {880.0, 240.0}}) {
-    cairo_move_to(cr, x - w / 2, 436);
-    cairo_curve_to(cr, x - w / 4, 396, x + w / 4, 390, x + w / 2, 436);
-    cairo_close_path(cr);
-    setColour(cr, rgb8(110, 170, 120));
-    cairo_fill(cr);
-  }
+  for (auto [x, w] : {std::pair{130.0, 180.0}, {880.0, 240.0}}) mound(cr, x, 436, w, 40, rgb8(110, 170, 120), false);
   const Ridge hill{540, 40, 2.6, 260};
   land(cr, hill, rgb8(136, 200, 96), rgb8(70, 140, 60));
   flowers(cr, rng, 580, H, 70);
@@ -127,13 +121,7 @@ void paintStorm(Context& ctx) {
   }
   // The flags, torn off and blown away to the right.
   const double torn[4][3] = {{420, 160, 0.3}, {520, 100, -0.2}, {610, 220, 0.5}, {330, 70, -0.5}};
-  for (int i = 0; i < 4; ++i) {
-    cairo_save(cr);
-    cairo_translate(cr, torn[i][0], torn[i][1]);
-    cairo_rotate(cr, 0.9 + torn[i][2]);
-    banner(cr, 0, -40, 62, 80, i, 0.8);
-    cairo_restore(cr);
-  }
+  for (int i = 0; i < 4; ++i) flyingBanner(cr, torn[i][0], torn[i][1], 0.9 + torn[i][2], 62, i);
   // The village; the two chimneys stand where the smoke comes from.
   const Pt chimneyA = onPicture(780, 118), chimneyB = onPicture(850, 198);
   cottage(cr, 560, ground.heightAt(560) + 40, 150, rgb8(110, 70, 90), true);
@@ -179,10 +167,7 @@ void paintScattered(Context& ctx) {
   map::mountain(cr, 210, 470, 300, 330, rgb8(120, 110, 130), 0.3, peaks);
   banner(cr, 214, 130, 56, 72, 0, 0.6, 0.5);
   // The frost hollow: a snowy hill with the flag under ice.
-  cairo_move_to(cr, 360, 520);
-  cairo_curve_to(cr, 420, 420, 560, 410, 620, 520);
-  cairo_close_path(cr);
-  map::fillAndInk(cr, 410, 520, rgb8(246, 248, 255), rgb8(190, 200, 230), 2.5);
+  mound(cr, 490, 520, 260, 100, rgb8(226, 232, 248), true);
   banner(cr, 490, 420, 56, 72, 1, 0, 0.5);
   roundedRect(cr, 450, 410, 80, 100, 14);
   setColour(cr, rgb8(200, 230, 255), 0.45);
@@ -191,20 +176,13 @@ void paintScattered(Context& ctx) {
   cairo_stroke(cr);
   // Birds carry a flag up into the clouds.
   for (int i = 0; i < 3; ++i) map::bird(cr, 640 + 30 * i, 130 - 12 * i, 3);
-  cairo_save(cr);
-  cairo_translate(cr, 690, 170);
-  cairo_rotate(cr, -0.3);
-  banner(cr, 0, 0, 56, 72, 2, 0.4, 0.5);
-  cairo_restore(cr);
+  flyingBanner(cr, 690, 170, -0.3, 56, 2, 0.5);
   // The star island far out.
-  cairo_move_to(cr, 780, 560);
-  cairo_curve_to(cr, 820, 500, 940, 500, 990, 560);
-  cairo_close_path(cr);
-  map::fillAndInk(cr, 500, 560, rgb8(90, 120, 100), rgb8(50, 70, 60), 2.5);
+  mound(cr, 885, 560, 210, 58, rgb8(70, 96, 80), true);
   map::observatory(cr, 850, 528, 3);
   bannerOnPole(cr, 930, 536, 90, 48, 3, 0.3);
   // The empty scroll in the foreground, its pictures gone.
-  scroll(cr, 60, 560, 170, false);
+  scroll(cr, 40, 470, 170, false);
   vignette(cr, 0.5);
   ctx.out.jpeg(c, "gfx/story/story-5.jpg");
 }

@@ -34,7 +34,10 @@ void paintFeast(Context& ctx) {
     cairo_fill(cr);
   }
   const Ridge hill{440, 10, 0.6, 300};
-  land(cr, hill, rgb8(70, 60, 70), rgb8(30, 26, 36));
+  land(cr, hill, rgb8(58, 84, 60), rgb8(22, 34, 28));
+  setRadialGlow(cr, 515, 470, 420, rgb8(255, 150, 70), 0.35, 0.1);
+  cairo_paint(cr);
+  grassTufts(cr, rng, hill, 90, rgb8(120, 110, 60));
   // Sparks rise from the flames at screen (400, 330) and (630, 330).
   for (double x : {400.0, 630.0}) bonfire(cr, x, 330 + kShift + 50, 80);
   const double dancers[6] = {300, 470, 515, 560, 720, 780};
@@ -46,6 +49,9 @@ void paintFeast(Context& ctx) {
     cairo_restore(cr);
   }
   for (double x : {120.0, 210.0, 830.0, 910.0}) oldStone(cr, x, 510, 90, 0.6);
+  // Friends watching from the foreground, lit from the fires.
+  for (auto [x, h] : {std::pair{90.0, 300.0}, {230.0, 250.0}, {800.0, 260.0}, {950.0, 310.0}})
+    druidSilhouette(cr, x, 720, h, rgb8(30, 20, 28));
   vignette(cr, 0.5);
   ctx.out.jpeg(c, "gfx/outro/outro-1.jpg");
 }
@@ -63,22 +69,10 @@ void paintMorning(Context& ctx) {
   // Islands: a green one, a warm hill, a snowy peak.
   const double isles[3][3] = {{170, 330, 200}, {760, 340, 260}, {950, 326, 120}};
   const Rgb isleColours[3] = {rgb8(110, 190, 90), rgb8(220, 150, 90), rgb8(150, 170, 200)};
-  for (int i = 0; i < 3; ++i) {
-    const double x = isles[i][0], y = isles[i][1], w = isles[i][2];
-    cairo_move_to(cr, x - w / 2, y + 8);
-    cairo_curve_to(cr, x - w / 4, y - 50, x + w / 4, y - 56, x + w / 2, y + 8);
-    cairo_close_path(cr);
-    map::fillAndInk(cr, y - 50, y + 8, lighten(isleColours[i], 0.2), darken(isleColours[i], 0.15), 2);
-  }
+  for (int i = 0; i < 3; ++i) mound(cr, isles[i][0], isles[i][1] + 8, isles[i][2], 56, isleColours[i], true);
   // The flags fly in toward the sun.
-  const double flying[4][3] = {{300, 130, -0.2}, {390, 70, 0.1}, {640, 80, -0.1}, {740, 150, 0.25}};
-  for (int i = 0; i < 4; ++i) {
-    cairo_save(cr);
-    cairo_translate(cr, flying[i][0], flying[i][1]);
-    cairo_rotate(cr, flying[i][2]);
-    banner(cr, 0, -30, 52, 66, i, 0.5);
-    cairo_restore(cr);
-  }
+  const double flying[4][3] = {{290, 250, -0.2}, {390, 190, 0.1}, {630, 190, -0.1}, {735, 245, 0.25}};
+  for (int i = 0; i < 4; ++i) flyingBanner(cr, flying[i][0], flying[i][1], flying[i][2], 52, i);
   // The meadow in the foreground, in flower again.
   const Ridge meadow{600, 36, 1.0, 240};
   land(cr, meadow, rgb8(140, 210, 100), rgb8(70, 150, 60));
@@ -171,13 +165,7 @@ void paintFarewell(Context& ctx) {
   sun(cr, 300, 380, 54, rgb8(255, 170, 90));
   softClouds(c, rng, 5, 80, 280, rgb8(255, 200, 190), 0.5);
   sea(cr, 420, rgb8(240, 160, 130), rgb8(90, 80, 140), rng, rgb8(255, 220, 160));
-  for (auto [x, w] : {std::pair{160.0, 220.0}, {520.0, 160.0}, {820.0, 260.0}}) {
-    cairo_move_to(cr, x - w / 2, 426);
-    cairo_curve_to(cr, x - w / 4, 388, x + w / 4, 384, x + w / 2, 426);
-    cairo_close_path(cr);
-    setColour(cr, rgb8(110, 80, 120));
-    cairo_fill(cr);
-  }
+  for (auto [x, w] : {std::pair{160.0, 220.0}, {520.0, 160.0}, {820.0, 260.0}}) mound(cr, x, 426, w, 40, rgb8(110, 80, 120), false);
   const Ridge hill{560, 50, 3.4, 300};
   land(cr, hill, rgb8(120, 150, 90), rgb8(50, 70, 50));
   for (int i = 0; i < 4; ++i) {

@@ -134,6 +134,18 @@ void flowers(cairo_t* cr, Rng& rng, double y0, double y1, int count) {
   }
 }
 
+void mound(cairo_t* cr, double x, double y, double w, double h, const Rgb& colour, bool inked) {
+  cairo_move_to(cr, x - w / 2, y);
+  cairo_curve_to(cr, x - w / 4, y - h, x + w / 4, y - h * 1.08, x + w / 2, y);
+  cairo_close_path(cr);
+  if (!inked) {
+    setColour(cr, colour);
+    cairo_fill(cr);
+    return;
+  }
+  map::fillAndInk(cr, y - h, y, lighten(colour, 0.15), darken(colour, 0.15), 2.5);
+}
+
 void vignette(cairo_t* cr, double strength) {
   cairo_pattern_t* p = cairo_pattern_create_radial(W / 2.0, H / 2.0, H * 0.35, W / 2.0, H / 2.0, W * 0.75);
   cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);

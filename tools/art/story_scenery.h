@@ -37,6 +37,8 @@ void softClouds(Canvas& c, Rng& rng, int count, double minY, double maxY, const 
 void rain(cairo_t* cr, Rng& rng, int count, double alpha);
 void grassTufts(cairo_t* cr, Rng& rng, const Ridge& ridge, int count, const Rgb& colour);
 void flowers(cairo_t* cr, Rng& rng, double y0, double y1, int count);
+// A low rounded island or mound standing on y, `w` wide and `h` high; outlined when `inked`.
+void mound(cairo_t* cr, double x, double y, double w, double h, const Rgb& colour, bool inked);
 // Darkens the edges softly, keeping the middle.
 void vignette(cairo_t* cr, double strength);
 

@@ -54,11 +54,11 @@ void paintScroll(Context& ctx) {
 
 // The great scroll floating in its own light above the first night's circle.
 void paintFloatingScroll(Context& ctx) {
-  Canvas c(280, 220);
+  Canvas c(300, 240);
   cairo_t* cr = c.cr();
-  setRadialGlow(cr, 140, 110, 140, rgb8(150, 200, 255), 0.7, 0.1);
+  setRadialGlow(cr, 150, 120, 118, rgb8(150, 200, 255), 0.7, 0.1);
   cairo_paint(cr);
-  scroll(cr, 60, 50, 160, true);
+  scroll(cr, 70, 60, 160, true);
   ctx.out.png(c, "gfx/story/gobs.png");
 }
 
@@ -71,13 +71,13 @@ void paintPanels(Context& ctx) {
   const Rgb band = darken(style::kInk, 0.55);
   cairo_pattern_add_color_stop_rgba(p, 0, band.r, band.g, band.b, 0.7);
   cairo_pattern_add_color_stop_rgba(p, 0.06, band.r, band.g, band.b, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0.76, band.r, band.g, band.b, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0.83, band.r, band.g, band.b, 0.82);
+  cairo_pattern_add_color_stop_rgba(p, 0.72, band.r, band.g, band.b, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0.78, band.r, band.g, band.b, 0.82);
   cairo_pattern_add_color_stop_rgba(p, 1, band.r, band.g, band.b, 0.95);
   cairo_set_source(cr, p);
   cairo_paint(cr);
   cairo_pattern_destroy(p);
-  cairo_rectangle(cr, 0, 634, W, 2);
+  cairo_rectangle(cr, 0, 598, W, 2);
   setColour(cr, style::kHoney, 0.5);
   cairo_fill(cr);
   ctx.out.png(c, "gfx/story/panele.png");
