@@ -6,6 +6,7 @@
 #include "core/ekran.h"
 #include "core/screens.h"
 #include "menus/credits_screen.h"
+#include "menus/loading_screen.h"
 #include "menus/settings_screen.h"
 #include "menus/title_screen.h"
 #include "puzzle/main_game.h"
@@ -26,6 +27,7 @@ void create(Screen*& object, const char* name) {
 }  // namespace
 
 void createScreens() {
+  create(loadingScreen, "loadingScreen");
   create(titleScreen, "titleScreen");
   create(mainGame, "mainGame");
   createQuestMapScreens();
@@ -35,8 +37,4 @@ void createScreens() {
   create(credits, "credits");
   create(outro, "outro");
   create(intro, "intro");
-}
-
-void setupScreens() {
-  for (TEkran* screen : created) screen->setup();
 }

@@ -30,7 +30,7 @@ class ClickObj : public testing::Test {
 };
 
 TEST_F(ClickObj, ClickingTheButtonLeavesTheScreen) {
-  const GameRun run = folder.play("frames 40\nclickobj x\nframes 60\n", {"--data-root", dataRoot});
+  const GameRun run = folder.play("waitscreen titleScreen\nframes 40\nclickobj x\nframes 60\n", {"--data-root", dataRoot});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(contains(run.trace, "\"event\":\"quit\",\"reason\":\"menu\"")) << run.trace;
   EXPECT_FALSE(contains(run.trace, "script-end")) << run.trace;

@@ -36,5 +36,6 @@ void generateOptionsScreen(Context& ctx);  // settings board, sliders, switches,
 void generateIntroPictures(Context& ctx);  // the intro's scene pictures
 void generateOutroPictures(Context& ctx);  // the outro's scene pictures
 void generateStorySprites(Context& ctx);   // druids, banners, scroll, caption panels, light ray
+void generateStartScreens(Context& ctx);   // studio mark, loading screen and its bar
 
 }  // namespace art

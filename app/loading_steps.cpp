@@ -1,0 +1,65 @@
+#include "app/loading_steps.h"
+
+#include "audio/global_snd.h"
+#include "core/options.h"
+#include "effects/flying_rock.h"
+#include "effects/particle.h"
+#include "menus/credits_screen.h"
+#include "menus/loading_screen.h"
+#include "menus/settings_screen.h"
+#include "menus/title_screen.h"
+#include "puzzle/flying_add_hint.h"
+#include "puzzle/main_game.h"
+#include "quest/map_screen.h"
+#include "quest/stage_screen.h"
+#include "resources/mouse.h"
+#include "story/intro_screen.h"
+#include "story/outro_screen.h"
+
+namespace {
+// A step whose screen has not been made yet: it still counts on the bar.
+void nothingYet() {}
+
+template <class Screen>
+TLoadingScreen::Step setUp(Screen*& screen) {
+  return [&screen] {
+    if (screen) screen->setup();
+  };
+}
+}  // namespace
+
+void planLoadingSteps(TLoadingScreen& screen) {
+  // The game screen's own set-up reads the tile pictures and the colour table as well, so
+  // their two steps below have nothing left to do.
+  screen.steps[0] = {setUp(mainGame)};
+  screen.steps[1] = {nothingYet,       // the Fill-tile pictures
+                     nothingYet,       // the level catalogue
+                     nothingYet,       // the mode pick
+                     setUp(outro),
+                     setUp(intro),
+                     nothingYet,       // the quest's "continue" question
+                     loadHintImage};
+  screen.steps[2] = {loadCursorImage,  // with the colour table
+                     setUp(mapScreen), setUp(stageScreen), loadRockImages};
+  screen.steps[3] = {setUp(titleScreen),
+                     nothingYet,       // the name entry
+                     nothingYet,       // the pop-up
+                     loadParticles,
+                     [] {
+                       if (globalSnd) globalSnd->setup();
+                     },
+                     [] { options.loadLastMusic(); }};
+  screen.steps[4] = {nothingYet,       // the level summary
+                     nothingYet,       // the profile manager
+                     setUp(settingsScreen),
+                     nothingYet,       // the lose screen
+                     nothingYet,       // a step with no work, still counted
+                     setUp(credits),
+                     nothingYet};      // the tutorial
+}
+
+void runLoadingStepsUnseen(const TLoadingScreen& screen) {
+  for (const auto& part : screen.steps)
+    for (const auto& step : part)
+      if (step) step();
+}
