@@ -37,5 +37,6 @@ void generateIntroPictures(Context& ctx);  // the intro's scene pictures
 void generateOutroPictures(Context& ctx);  // the outro's scene pictures
 void generateStorySprites(Context& ctx);   // druids, banners, scroll, caption panels, light ray
 void generateStartScreens(Context& ctx);   // studio mark, loading screen and its bar
+void generateTutorialArrows(Context& ctx); // the tutorial's two pointers
 
 }  // namespace art
