@@ -154,7 +154,7 @@ SettingsScreenLink settingsScreenLink;
 bool startUp() {
   files::registerEmbeddedFonts();
   if (!gfx::init()) {
-    std::fprintf(stderr, "nonaria: no display is available\n");
+    std::fprintf(stderr, "nonaria: no display found: start the game from a desktop session (DISPLAY or WAYLAND_DISPLAY)\n");
     return false;
   }
   audio::init();

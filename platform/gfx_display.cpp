@@ -89,6 +89,12 @@ void applySwapInterval() {
   if (!gVsync) SDL_GL_SetSwapInterval(0);
 }
 
+// The drivers that draw into memory only; the tests ask for one by name.
+bool showsOnADisplay(const char* driver) {
+  const std::string name = driver ? driver : "";
+  return name != "offscreen" && name != "dummy";
+}
+
 }  // namespace
 
 namespace detail {
@@ -100,6 +106,11 @@ SDL_Window* window() { return gWindow; }
 bool init() {
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "video: %s\n", SDL_GetError());
+    return false;
+  }
+  if (!showsOnADisplay(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER")) {
+    // Found no display and fell back to drawing into memory: nobody would see the game.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   SDL_DisplayMode desktop;
