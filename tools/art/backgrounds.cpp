@@ -260,7 +260,9 @@ void finish(cairo_t* cr) {
   cairo_paint(cr);
 }
 
-void paint(Canvas& c, const Theme& t) {
+}  // namespace
+
+void paintLandscape(Canvas& c, const Theme& t) {
   cairo_t* cr = c.cr();
   Rng rng(t.seed);
   drawSky(cr, t);
@@ -296,12 +298,10 @@ void paint(Canvas& c, const Theme& t) {
   finish(cr);
 }
 
-}  // namespace
-
 void generateBackgrounds(Context& ctx) {
   for (const Theme& t : backgroundThemes()) {
     Canvas c(W, H);
-    paint(c, t);
+    paintLandscape(c, t);
     ctx.out.jpeg(c, "gfx/backgrounds/" + t.file, 90);
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "generator.h"
+#include "widgets.h"
 #include "rng.h"
 #include "style.h"
 #include "text.h"
@@ -133,6 +134,31 @@ void drawPanel(Canvas& c) {
   cairo_stroke(cr);
 }
 
+void pauseSymbol(cairo_t* cr, double cx, double cy, double r) {
+  setColour(cr, style::kInk);
+  roundedRect(cr, cx - r * 0.42, cy - r * 0.45, r * 0.3, r * 0.9, r * 0.08);
+  roundedRect(cr, cx + r * 0.12, cy - r * 0.45, r * 0.3, r * 0.9, r * 0.08);
+  cairo_fill(cr);
+}
+
+void showSymbol(cairo_t* cr, double cx, double cy, double r) {
+  // A magnifying glass: "look for the number that is not satisfied yet".
+  setColour(cr, style::kInk);
+  cairo_set_line_width(cr, r * 0.16);
+  cairo_arc(cr, cx - r * 0.12, cy - r * 0.12, r * 0.34, 0, 2 * M_PI);
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, r * 0.2);
+  cairo_move_to(cr, cx + r * 0.14, cy + r * 0.14);
+  cairo_line_to(cr, cx + r * 0.48, cy + r * 0.48);
+  cairo_stroke(cr);
+  cairo_arc(cr, cx - r * 0.12, cy - r * 0.12, r * 0.26, 0, 2 * M_PI);
+  setColour(cr, {1, 1, 1}, 0.55);
+  cairo_fill(cr);
+}
+
+}  // namespace
+
 // Cream lettering with an ink outline and a soft drop shadow, centred in the canvas.
 void drawTitle(Canvas& c, const TypeFace& face, const std::string& text, double px) {
   cairo_t* cr = c.cr();
@@ -170,8 +196,7 @@ void drawPill(Canvas& c, bool over) {
 }
 
 // Round glossy button with an ink symbol drawn by `symbol` around the centre.
-template <typename Symbol>
-void drawRoundButton(Canvas& c, bool over, Symbol symbol) {
+void drawRoundButton(Canvas& c, bool over, const ButtonSymbol& symbol) {
   cairo_t* cr = c.cr();
   const double d = c.width(), r = d / 2 - 4;
   dropShadow(cr, [&] { cairo_arc(cr, d / 2, d / 2, r, 0, 2 * M_PI); }, 0.45);
@@ -185,31 +210,6 @@ void drawRoundButton(Canvas& c, bool over, Symbol symbol) {
   symbol(cr, d / 2, d / 2, r);
   glossOverRect(cr, d / 2 - r * 0.8, d / 2 - r * 0.9, r * 1.6, r * 1.2, r * 0.6, over ? 0.55 : 0.4);
 }
-
-void pauseSymbol(cairo_t* cr, double cx, double cy, double r) {
-  setColour(cr, style::kInk);
-  roundedRect(cr, cx - r * 0.42, cy - r * 0.45, r * 0.3, r * 0.9, r * 0.08);
-  roundedRect(cr, cx + r * 0.12, cy - r * 0.45, r * 0.3, r * 0.9, r * 0.08);
-  cairo_fill(cr);
-}
-
-void showSymbol(cairo_t* cr, double cx, double cy, double r) {
-  // A magnifying glass: "look for the number that is not satisfied yet".
-  setColour(cr, style::kInk);
-  cairo_set_line_width(cr, r * 0.16);
-  cairo_arc(cr, cx - r * 0.12, cy - r * 0.12, r * 0.34, 0, 2 * M_PI);
-  cairo_stroke(cr);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, r * 0.2);
-  cairo_move_to(cr, cx + r * 0.14, cy + r * 0.14);
-  cairo_line_to(cr, cx + r * 0.48, cy + r * 0.48);
-  cairo_stroke(cr);
-  cairo_arc(cr, cx - r * 0.12, cy - r * 0.12, r * 0.26, 0, 2 * M_PI);
-  setColour(cr, {1, 1, 1}, 0.55);
-  cairo_fill(cr);
-}
-
-}  // namespace
 
 void generatePanel(Context& ctx) {
   Canvas panel(kPanelWidth, kPanelHeight);
