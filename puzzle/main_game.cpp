@@ -165,6 +165,9 @@ void TMainGame::_prepareSelf() {
     pickColor(2);
   }
   lastColor = xColor = pickedColor;
+  // "show" points at a Fill number; a Picross level has nothing for it to show.
+  if (gui)
+    if (TGuiObjectPtr show = gui->GetObject("show")) show->setState(picross() ? 0 : 1, picross() ? 0 : 1);
   playProfile.SetActScreen("MAIN-GAME");
   lastShowTile = nullptr;
   oldTool = static_cast<float>(playProfile.tool);

@@ -30,6 +30,9 @@ class TMainGame : public TEkran {
   std::array<TImgPtr, 9> aFrame;
   gfx::FontPtr hintFont, mistakesFont, hintFont2;
   std::array<TImgPtr, 2> pomButton;
+  // The Fill help button sits under the hint slots' well, clear of a second and third row
+  // of slots and above the help text's strip at the foot of the screen.
+  static constexpr int kHelpButtonX = 850, kHelpButtonY = 608;
   float dButA = 0, butA = 0;
   int startPomHintY = 0;
   std::array<TImgPtr, 12> levelFrame;
