@@ -7,7 +7,6 @@
 #include <string>
 
 #include "generator.h"
-#include "rng.h"
 #include "style.h"
 #include "widgets.h"
 
@@ -155,31 +154,30 @@ void drawPip(Canvas& c, bool on) {
   }
 }
 
-// The lost-level picture: a mosaic heart that has broken apart, pieces falling.
+// The lost-level picture: a mosaic heart broken in two along a zigzag, its right half
+// tipping away.
 void drawBrokenHeart(cairo_t* cr, double cx, double cy) {
   const char* heart[6] = {".##.##.", "#######", "#######", ".#####.", "..###..", "...#..."};
-  const double s = 16;
-  Rng rng(0x105e);
-  for (int r = 0; r < 6; ++r)
-    for (int k = 0; k < 7; ++k) {
-      if (heart[r][k] != '#') continue;
-      const bool right = k > 3 || (k == 3 && r % 2 == 1);
-      const double drift = right ? 10 + r * 2.5 : -6 - r;
-      const double x = cx - 3.5 * s + k * s + drift, y = cy - 3 * s + r * s + (right ? r * 3.0 : 0);
-      cairo_save(cr);
-      cairo_translate(cr, x + s / 2, y + s / 2);
-      cairo_rotate(cr, right ? rng.uniform(0.05, 0.4) : rng.uniform(-0.12, 0.0));
-      glossyTile(cr, -s / 2, -s / 2, s - 1, style::kRose);
-      cairo_restore(cr);
+  const double s = 18;
+  for (int half = 0; half < 2; ++half) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    if (half == 1) {
+      cairo_translate(cr, 12, 6);
+      cairo_rotate(cr, 0.22);
+    } else {
+      cairo_translate(cr, -6, 0);
+      cairo_rotate(cr, -0.06);
     }
-  // The crack.
-  cairo_move_to(cr, cx + 2, cy - 2.2 * s);
-  cairo_line_to(cr, cx + 9, cy - 0.8 * s);
-  cairo_line_to(cr, cx - 1, cy + 0.4 * s);
-  cairo_line_to(cr, cx + 11, cy + 1.8 * s);
-  cairo_set_line_width(cr, 2);
-  setColour(cr, style::kInk, 0.8);
-  cairo_stroke(cr);
+    for (int r = 0; r < 6; ++r)
+      for (int k = 0; k < 7; ++k) {
+        if (heart[r][k] != '#') continue;
+        const bool right = k > 3 || (k == 3 && r % 2 == 1);
+        if (right != (half == 1)) continue;
+        glossyTile(cr, -3.5 * s + k * s, -3 * s + r * s, s - 1.5, style::kRose);
+      }
+    cairo_restore(cr);
+  }
 }
 
 // The summary's frame: a dark mat for the solved picture with a honey name ribbon across its
