@@ -1,0 +1,139 @@
+#pragma once
+// One player's saved state and the rules by which the quest advances. Every QUEST_ operation
+// acts on the current mode (`tryb` 1 Picross, 0 Fill); the quest steps return the name of the
+// flow step that comes next.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "quest/quest_context.h"
+
+class TLevel;
+class TRCMFile;
+class TStage;
+
+class TProfileLevel {
+ public:
+  int id = 0;  // level id within its stage
+  int played = 0;
+  int unlocked = 0;
+};
+using TProfileLevelPtr = std::shared_ptr<TProfileLevel>;
+
+class TProfileStage {
+ public:
+  int id = 0;  // catalogue stage id
+  int played = 0;
+  int unlocked = 0;
+  int unlockShowed = 0;
+  std::vector<TProfileLevelPtr> levels;
+  int storyRead = 0;
+};
+using TProfileStagePtr = std::shared_ptr<TProfileStage>;
+
+constexpr int kPicrossTutorialLevels = 3;
+constexpr int kFillTutorialLevels = 7;
+
+class TProfile {
+ public:
+  std::string name;
+  int tryb = 1;
+  std::string gameType = "NORMAL";
+  std::string screenPicross;
+  std::string screenFill;
+  int actLevelId_Picross = 0;
+  int actStageId_Picross = 0;
+  int actLevelId_Fill = 0;
+  int actStageId_Fill = 0;
+  int trybPicrossEnd = 0;
+  int trybFillEnd = 0;
+  int tool = 0;
+  std::shared_ptr<TLevel> levelPicross;
+  std::shared_ptr<TLevel> levelFill;
+  std::vector<TProfileStagePtr> stagesPicross;
+  std::vector<TProfileStagePtr> stagesFill;
+  std::vector<TTipPtr> lekcjeTutoriala;
+
+  explicit TProfile(const TQuestContext* context = nullptr) : context_(context) {}
+  virtual ~TProfile() = default;
+
+  std::string GetId() const;
+  int HaveTip(const std::string& id) const;
+  int CountLevelNumber() const;
+
+  void QUEST_MarkStoryRead(int stageId);
+  int QUEST_StoryRead(int stageId) const;
+  int QUEST_GetPicrossStagesPassed() const;
+  int QUEST_GetFillStagesPassed() const;
+  std::string QUEST_StartNewPicross();
+  std::string QUEST_StartNewFill();
+  void QUEST_PrepareTutorialForActLevel();
+  std::shared_ptr<TStage> QUEST_GetActStage() const;
+  TProfileLevelPtr QUEST_GetLevelData(int stageId, int levelId);
+  TProfileStagePtr QUEST_GetStageData(int stageId);
+  void QUEST_PutData(int value);
+  std::string QUEST_RestartLevel();
+  std::string QUEST_NextLevel();
+  int QUEST_LoadActLevel();
+  int QUEST_CanContinue() const;
+  void QUEST_SetLevelAndStage(int stageId, int levelId);  // stage first
+  int QUEST_LevelUnlocked(int stageId, int levelId) const;
+  int QUEST_LevelPlayed(int stageId, int levelId) const;
+  int QUEST_StageUnlocked(int stageId) const;
+  int QUEST_StageUnlockShowed(int stageId) const;
+  int QUEST_StageFinished(int stageId) const;
+  void QUEST_UnlockShowDone(int stageId);
+
+  void _Save_Data(TRCMFile& file) const;
+  void _Save_Stages_Picross(TRCMFile& file) const;
+  void _Save_Stages_Fill(TRCMFile& file) const;
+  void _Save_Level(const std::string& folder) const;
+  void _Save_Tutorial(TRCMFile& file) const;
+  bool Save();  // false when a file could not be written (the old one is kept)
+  void _Load_Data(const TRCMFile& file);
+  void _Load_Stages_Picross(const TRCMFile& file);
+  void _Load_Stages_Fill(const TRCMFile& file);
+  void _Load_Levels(const std::string& folder);
+  void _Load_Tutorial(const TRCMFile& file);
+  void Load(const std::string& path);
+
+  void SetActScreen(const std::string& screen);
+  std::string GetActScreen() const;
+
+  // The mode's fields; null when `tryb` is neither 0 nor 1.
+  int* actLevelId();
+  int* actStageId();
+  const int* actLevelId() const;
+  const int* actStageId() const;
+  std::shared_ptr<TLevel>* actLevel();
+  const std::shared_ptr<TLevel>* actLevel() const;
+  std::vector<TProfileStagePtr>* actStages();
+  const std::vector<TProfileStagePtr>* actStages() const;
+
+  // The folder this profile's files were last read from or written to, "" for a new profile.
+  const std::string& folder() const { return folder_; }
+  const TQuestContext* context() const { return context_; }
+
+ private:
+  std::string startNew(int newTryb);
+  void loadTutorialLevel(int levelId, std::shared_ptr<TLevel>& into);
+  int stagesPassed(const std::vector<TProfileStagePtr>& stages, int stagesTryb) const;
+  const TProfileStage* findStage(int stageId) const;
+  const TProfileLevel* findLevel(int stageId, int levelId) const;
+  void keepPositionInCatalogue();
+  void setAsideStaleFolder(const std::string& folder) const;
+
+  const TQuestContext* context_;
+  std::string folder_;
+};
+using TProfilePtr = std::shared_ptr<TProfile>;
+
+// A level that can be played in the mode: loaded, of that mode, with tiles.
+bool playableLevel(const std::shared_ptr<TLevel>& level, int tryb);
+
+// A profile read from a profile.dat path.
+TProfilePtr LoadProfile(const std::string& path, const TQuestContext* context);
+
+// The path of a tutorial level of a mode (tryb 1 Picross, otherwise Fill), without dataPrefix.
+std::string tutorialLevelPath(int tryb, int levelId);

@@ -1,0 +1,236 @@
+// A profile's files: profile.dat and the levels in progress beside it.
+#include <filesystem>
+#include <system_error>
+
+#include "platform/files.h"
+#include "puzzle/level.h"
+#include "puzzle/truncate.h"
+#include "quest/level_manager.h"
+#include "quest/profile.h"
+#include "quest/saved_number.h"
+#include "resources/rcm_file.h"
+
+namespace {
+
+// Far above what a quest can reach; they only bound what a damaged file makes the reader do.
+constexpr int kMaxStageRecords = 100;
+constexpr int kMaxLevelRecords = 200;
+constexpr int kMaxPendingTips = 500;
+
+const char* const kLevelPicrossFile = "/levelPicross.lvl";
+const char* const kLevelFillFile = "/levelFill.lvl";
+
+int readInt(const TRCMFile& file, const std::string& key, int index = 0) { return truncToInt(file.getFloat(key, index)); }
+
+void setInt(TRCMFile& file, const std::string& key, int value, int index = 0) {
+  file.setFloat(key, static_cast<float>(value), index);
+}
+
+void saveStages(TRCMFile& file, const std::string& group, const std::vector<TProfileStagePtr>& stages) {
+  setInt(file, group + "::i", static_cast<int>(stages.size()));
+  for (std::size_t k = 0; k < stages.size(); ++k) {
+    const TProfileStage& stage = *stages[k];
+    const std::string key = group + "::stage" + std::to_string(k + 1);
+    setInt(file, key + "::id", stage.id);
+    setInt(file, key + "::played", stage.played);
+    setInt(file, key + "::unlocked", stage.unlocked);
+    setInt(file, key + "::levels", static_cast<int>(stage.levels.size()));
+    setInt(file, key + "::unlockShow", stage.unlockShowed);
+    setInt(file, key + "::storyRead", stage.storyRead);
+    for (std::size_t j = 0; j < stage.levels.size(); ++j) {
+      const std::string levelKey = key + "::level" + std::to_string(j + 1);
+      setInt(file, levelKey, stage.levels[j]->id, 0);
+      setInt(file, levelKey, stage.levels[j]->played, 1);
+      setInt(file, levelKey, stage.levels[j]->unlocked, 2);
+    }
+  }
+}
+
+std::vector<TProfileStagePtr> loadStages(const TRCMFile& file, const std::string& group) {
+  std::vector<TProfileStagePtr> stages;
+  const int count = savedCount(file.getFloat(group + "::i"), kMaxStageRecords);
+  for (int k = 1; k <= count; ++k) {
+    const std::string key = group + "::stage" + std::to_string(k);
+    auto stage = std::make_shared<TProfileStage>();
+    stage->id = readInt(file, key + "::id");
+    stage->played = readInt(file, key + "::played");
+    stage->unlocked = readInt(file, key + "::unlocked");
+    stage->unlockShowed = readInt(file, key + "::unlockShow");
+    stage->storyRead = readInt(file, key + "::storyRead");
+    const int levels = savedCount(file.getFloat(key + "::levels"), kMaxLevelRecords);
+    for (int j = 1; j <= levels; ++j) {
+      const std::string levelKey = key + "::level" + std::to_string(j);
+      auto level = std::make_shared<TProfileLevel>();
+      level->id = readInt(file, levelKey, 0);
+      level->played = readInt(file, levelKey, 1);
+      level->unlocked = readInt(file, levelKey, 2);
+      stage->levels.push_back(level);
+    }
+    stages.push_back(stage);
+  }
+  return stages;
+}
+
+// The screens a quest can be resumed on; any other name in a damaged file would stop the flow.
+bool resumableScreen(const std::string& screen) {
+  return screen.empty() || screen == "MAIN-GAME" || screen == "MAP-SCREEN" || screen == "STAGE-SCREEN";
+}
+
+std::string parentFolderName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return "";
+  const std::size_t before = path.rfind('/', slash == 0 ? 0 : slash - 1);
+  return path.substr(before == std::string::npos ? 0 : before + 1, slash - (before == std::string::npos ? 0 : before + 1));
+}
+
+}  // namespace
+
+bool playableLevel(const std::shared_ptr<TLevel>& level, int tryb) {
+  return level && level->tryb == tryb && level->rows > 0 && level->cols > 0;
+}
+
+void TProfile::_Save_Data(TRCMFile& file) const {
+  file.setString("profile::data::name", name);
+  setInt(file, "profile::data::tryb", tryb);
+  file.setString("profile::data::gameType", gameType);
+  setInt(file, "profile::data::actLevelId_Picross", actLevelId_Picross);
+  setInt(file, "profile::data::actStageId_Picross", actStageId_Picross);
+  setInt(file, "profile::data::actLevelId_Fill", actLevelId_Fill);
+  setInt(file, "profile::data::actStageId_Fill", actStageId_Fill);
+  setInt(file, "profile::data::trybPicrossEnd", trybPicrossEnd);
+  setInt(file, "profile::data::trybFillEnd", trybFillEnd);
+  file.setString("profile::data::screenPicross", screenPicross);
+  file.setString("profile::data::screenFill", screenFill);
+  setInt(file, "profile::data::tool", tool);
+}
+
+void TProfile::_Save_Stages_Picross(TRCMFile& file) const { saveStages(file, "profile::stagesPicross", stagesPicross); }
+void TProfile::_Save_Stages_Fill(TRCMFile& file) const { saveStages(file, "profile::stagesFill", stagesFill); }
+
+void TProfile::_Save_Tutorial(TRCMFile& file) const {
+  setInt(file, "profile::tutorial::i", static_cast<int>(lekcjeTutoriala.size()));
+  for (std::size_t k = 0; k < lekcjeTutoriala.size(); ++k)
+    file.setString("profile::tutorial::tip" + std::to_string(k + 1), lekcjeTutoriala[k]->id);
+}
+
+void TProfile::_Save_Level(const std::string& folder) const {
+  // A mode without a level in progress leaves its older file in place.
+  if (levelPicross) SaveLevel(*levelPicross, folder + kLevelPicrossFile);
+  if (levelFill) SaveLevel(*levelFill, folder + kLevelFillFile);
+}
+
+// The folder of an earlier profile of the same name (deleted, or renamed away) is kept for
+// the player, under a name no profile can have, so that this profile does not take over its
+// level in progress.
+void TProfile::setAsideStaleFolder(const std::string& folder) const {
+  std::error_code error;
+  for (int n = 1; n < 1000; ++n) {
+    const std::string aside = folder + ".old" + std::to_string(n);
+    if (files::kind(aside) != files::Kind::NOTHING) continue;
+    std::filesystem::rename(folder, aside, error);
+    return;
+  }
+}
+
+bool TProfile::Save() {
+  if (!context_ || context_->profilesFolder.empty()) return false;
+  const std::string id = GetId();
+  const std::string folder = context_->profilesFolder + "/" + id;
+  if (!id.empty() && id != folder_ && files::kind(folder) != files::Kind::NOTHING) setAsideStaleFolder(folder);
+  if (files::kind(folder) == files::Kind::NOTHING) files::createFolder(folder);
+  auto file = newRCMFile();
+  _Save_Data(*file);
+  _Save_Stages_Picross(*file);
+  _Save_Stages_Fill(*file);
+  _Save_Tutorial(*file);
+  _Save_Level(folder);
+  const bool saved = file->save(folder + "/profile.dat");
+  if (saved) folder_ = id;
+  return saved;
+}
+
+void TProfile::_Load_Data(const TRCMFile& file) {
+  name = file.getString("profile::data::name");
+  tryb = readInt(file, "profile::data::tryb");
+  gameType = file.getString("profile::data::gameType");
+  actLevelId_Picross = readInt(file, "profile::data::actLevelId_Picross");
+  actStageId_Picross = readInt(file, "profile::data::actStageId_Picross");
+  actLevelId_Fill = readInt(file, "profile::data::actLevelId_Fill");
+  actStageId_Fill = readInt(file, "profile::data::actStageId_Fill");
+  trybPicrossEnd = readInt(file, "profile::data::trybPicrossEnd");
+  trybFillEnd = readInt(file, "profile::data::trybFillEnd");
+  screenPicross = file.getString("profile::data::screenPicross");
+  screenFill = file.getString("profile::data::screenFill");
+  tool = readInt(file, "profile::data::tool");
+}
+
+void TProfile::_Load_Stages_Picross(const TRCMFile& file) { stagesPicross = loadStages(file, "profile::stagesPicross"); }
+void TProfile::_Load_Stages_Fill(const TRCMFile& file) { stagesFill = loadStages(file, "profile::stagesFill"); }
+
+void TProfile::_Load_Tutorial(const TRCMFile& file) {
+  lekcjeTutoriala.clear();
+  const int count = savedCount(file.getFloat("profile::tutorial::i"), kMaxPendingTips);
+  if (!context_ || !context_->tips) return;
+  for (int k = 1; k <= count; ++k)
+    if (TTipPtr tip = context_->tips->getTipById(file.getString("profile::tutorial::tip" + std::to_string(k))))
+      lekcjeTutoriala.push_back(tip);
+}
+
+void TProfile::_Load_Levels(const std::string& folder) {
+  if (files::kind(folder + kLevelPicrossFile) == files::Kind::FILE) levelPicross = LoadLevel(folder + kLevelPicrossFile);
+  if (files::kind(folder + kLevelFillFile) == files::Kind::FILE) levelFill = LoadLevel(folder + kLevelFillFile);
+}
+
+void TProfile::Load(const std::string& path) {
+  auto file = loadRCMFile(path);
+  _Load_Data(*file);
+  _Load_Stages_Picross(*file);
+  _Load_Stages_Fill(*file);
+  _Load_Tutorial(*file);
+  const std::size_t slash = path.rfind('/');
+  _Load_Levels(slash == std::string::npos ? "." : path.substr(0, slash));
+  folder_ = parentFolderName(path);
+  keepPositionInCatalogue();
+}
+
+// What a damaged or hand-edited file says is brought back to what the game can play: the mode
+// is Picross or Fill, the tool one of the two, a level in progress belongs to its mode, the
+// resume screen is one a quest can be resumed on, and a position outside the catalogue
+// falls back to the start of the map.
+void TProfile::keepPositionInCatalogue() {
+  if (tryb != TRYB_PICROSS) tryb = TRYB_FILL;
+  if (tool != 1) tool = 0;
+  if (!playableLevel(levelPicross, TRYB_PICROSS)) levelPicross.reset();
+  if (!playableLevel(levelFill, TRYB_FILL)) levelFill.reset();
+  const TLevelManager* catalogue = context_ ? context_->catalogue : nullptr;
+  struct Mode {
+    int tryb, tutorialLevels;
+    int &levelId, &stageId;
+    std::string& screen;
+    const std::shared_ptr<TLevel>& level;
+  };
+  for (Mode mode : {Mode{TRYB_PICROSS, kPicrossTutorialLevels, actLevelId_Picross, actStageId_Picross, screenPicross, levelPicross},
+                    Mode{TRYB_FILL, kFillTutorialLevels, actLevelId_Fill, actStageId_Fill, screenFill, levelFill}}) {
+    if (!resumableScreen(mode.screen) || (mode.screen == "MAIN-GAME" && !mode.level)) mode.screen.clear();
+    bool inCatalogue;
+    if (mode.stageId == 0) {
+      // 0, 0 is a quest not started yet.
+      inCatalogue = mode.levelId >= 0 && mode.levelId <= mode.tutorialLevels;
+    } else {
+      // Without a catalogue nothing can be checked.
+      inCatalogue = !catalogue || catalogue->stagesOf(mode.tryb)->empty() ||
+                    (catalogue->getStageById(mode.stageId, mode.tryb) && mode.levelId >= 1 &&
+                     mode.levelId <= catalogue->CountLevelsForStage(mode.stageId, mode.tryb));
+    }
+    if (inCatalogue) continue;
+    mode.stageId = 1;
+    mode.levelId = 1;
+    mode.screen = "MAP-SCREEN";
+  }
+}
+
+TProfilePtr LoadProfile(const std::string& path, const TQuestContext* context) {
+  auto profile = std::make_shared<TProfile>(context);
+  profile->Load(path);
+  return profile;
+}

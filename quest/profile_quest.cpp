@@ -1,0 +1,106 @@
+// The quest steps: starting a quest, loading the current level and advancing after a win.
+#include "core/globals.h"
+#include "puzzle/level.h"
+#include "quest/level_manager.h"
+#include "quest/profile.h"
+
+std::string tutorialLevelPath(int tryb, int levelId) {
+  if (tryb == TRYB_PICROSS) return "data/levelSA/level-tutorial-" + std::to_string(levelId) + ".lvl";
+  return "data/levels/l-tutorial" + std::to_string(levelId) + ".lvl";
+}
+
+std::string TProfile::startNew(int newTryb) {
+  tryb = newTryb;
+  *actLevelId() = 1;
+  *actStageId() = 0;
+  (newTryb == TRYB_PICROSS ? trybPicrossEnd : trybFillEnd) = 0;
+  *actStages() = {};
+  lekcjeTutoriala.clear();
+  if (context_ && context_->tips) {
+    lekcjeTutoriala = context_->tips->levelTips();
+    context_->tips->clearActTip();
+  }
+  QUEST_LoadActLevel();
+  if (context_ && context_->events) context_->events->levelToPlay(*actLevel());
+  return "INTRO";
+}
+
+std::string TProfile::QUEST_StartNewPicross() { return startNew(TRYB_PICROSS); }
+std::string TProfile::QUEST_StartNewFill() { return startNew(TRYB_FILL); }
+
+void TProfile::QUEST_PrepareTutorialForActLevel() {
+  if (!context_ || !context_->tips || !actLevelId()) return;
+  for (const TTipPtr& tip : context_->tips->levelTips())
+    if (tip->numerLevelu == *actLevelId() && !HaveTip(tip->id)) lekcjeTutoriala.push_back(tip);
+}
+
+void TProfile::loadTutorialLevel(int levelId, std::shared_ptr<TLevel>& into) {
+  into = LoadLevel(dataPrefix + tutorialLevelPath(tryb, levelId));
+}
+
+int TProfile::QUEST_LoadActLevel() {
+  const bool picross = tryb == TRYB_PICROSS;
+  const int modeTryb = picross ? TRYB_PICROSS : TRYB_FILL;
+  const int levelId = picross ? actLevelId_Picross : actLevelId_Fill;
+  const int stageId = picross ? actStageId_Picross : actStageId_Fill;
+  std::shared_ptr<TLevel>& level = picross ? levelPicross : levelFill;
+  if (stageId != 0) {
+    const TLevelManager* catalogue = context_ ? context_->catalogue : nullptr;
+    level = catalogue ? catalogue->LoadLevelByStageAndLevelId(levelId, stageId, modeTryb) : nullptr;
+  } else {
+    level = LoadLevel(dataPrefix + tutorialLevelPath(modeTryb, levelId));
+  }
+  tool = 0;
+  return level ? 1 : 0;
+}
+
+std::string TProfile::QUEST_RestartLevel() {
+  QUEST_LoadActLevel();
+  tool = 0;
+  const std::shared_ptr<TLevel>* level = actLevel();
+  // A position the catalogue no longer has gives no level to play: the map is the way on.
+  if (!level || !playableLevel(*level, tryb)) return "MAP-SCREEN";
+  if (context_ && context_->events) context_->events->levelToPlay(*level);
+  return "MAIN-GAME";
+}
+
+std::string TProfile::QUEST_NextLevel() {
+  int* levelId = actLevelId();
+  int* stageId = actStageId();
+  if (!levelId) return "";
+  if (*stageId == 0) {
+    const int tutorialLevels = tryb == TRYB_PICROSS ? kPicrossTutorialLevels : kFillTutorialLevels;
+    if (*levelId >= tutorialLevels) {
+      *stageId = 1;
+      *levelId = 1;
+      return "MAP-SCREEN";
+    }
+    ++*levelId;
+    loadTutorialLevel(*levelId, *actLevel());
+    if (context_ && context_->events) context_->events->levelToPlay(*actLevel());
+    return "MAIN-GAME";
+  }
+  const TLevelManager* catalogue = context_ ? context_->catalogue : nullptr;
+  if (!catalogue || !catalogue->getStageById(*stageId, tryb)) return "MAP-SCREEN";
+  const int levels = catalogue->CountLevelsForStage(*stageId, tryb);
+  if (*levelId < levels) {
+    ++*levelId;
+    QUEST_GetLevelData(*stageId, *levelId)->unlocked = 1;
+    if (context_->events) context_->events->stageContinues();
+    return "STAGE-SCREEN";
+  }
+  QUEST_GetStageData(*stageId)->played = 1;
+  ++*stageId;
+  if (*stageId > static_cast<int>(catalogue->stagesOf(tryb)->size())) {
+    (tryb == TRYB_PICROSS ? trybPicrossEnd : trybFillEnd) = 1;
+    *stageId = 1;
+    *levelId = 1;
+    SetActScreen("MAP-SCREEN");
+    actLevel()->reset();
+    return "OUTRO";
+  }
+  QUEST_GetStageData(*stageId)->unlocked = 1;
+  *levelId = 1;
+  QUEST_GetLevelData(*stageId, 1)->unlocked = 1;
+  return "MAP-SCREEN";
+}
