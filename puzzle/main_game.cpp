@@ -189,6 +189,11 @@ void TMainGame::prepare() {
   if (globalSnd && level) globalSnd->playMusicByNumber(level->actMusicN);
   badTiles.clear();
   picmaActionType = 0;
+  // Tiles still falling from a lost level, and rocks and pick-ups still in flight, belong to
+  // the level that was left: play must not wait for them, nor count them.
+  flyingTiles.clear();
+  flyingRocks.clear();
+  flyingAddHints.clear();
   _prepareBegin();
   _prepareDelta();
 }
@@ -311,6 +316,8 @@ void TMainGame::WIN() {
 
 void TMainGame::WINNormal() {
   state = WIN_STATE;
+  // The counter fades out with the panel: rocks still in flight count their mistakes now.
+  flyingRocks.each([](TFlyingRock& rock) { rock.destroy(); });
   badTiles.clear();
   dButA = butA = 0;
   TTile::dBaseAlpha = 0;
@@ -373,8 +380,7 @@ void TMainGame::_update_WIN() {
   }
   level->updateAlpha();
   if (sys::millisecs() > winTime && wP == 1) {
-    // The level summary follows here once it exists; until then a won level goes on to the next.
-    wynik = "NEXT-LEVEL";
+    wynik = events ? events->levelWon() : "NEXT-LEVEL";
     state = FINISHED;
     _exit = 1;
   }
@@ -387,7 +393,7 @@ void TMainGame::WINArizona() {
 
 void TMainGame::_update_WIN_Arizona() {
   if (sys::millisecs() > winTime) {
-    wynik = "NEXT-LEVEL";
+    wynik = events ? events->levelWon() : "NEXT-LEVEL";
     state = FINISHED;
     _exit = 1;
   }
@@ -435,8 +441,7 @@ void TMainGame::_update_LOSE() {
   aOverTile = nullptr;
   level->updateAlpha();
   if (sys::millisecs() > winTime) {
-    // The lose screen asks here once it exists; until then a lost level is played again.
-    wynik = "RESTART-LEVEL";
+    wynik = !events || events->levelLost() ? "RESTART-LEVEL" : "MAIN-MENU";
     state = FINISHED;
     _exit = 1;
   }
@@ -463,9 +468,7 @@ void TMainGame::CONTROL_GUI() {
 }
 
 void TMainGame::goMenu() {
-  // The settings screen opens here as the pause menu once it exists; its other answers
-  // resume play.
-  const std::string choice;
+  const std::string choice = events ? events->paused() : "";
   if (choice == "MAIN-MENU") goMainMenu();
   else if (choice == "RESTART") goRestart();
   else if (choice == "MAP-SCREEN") goMapScreen();

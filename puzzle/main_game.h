@@ -17,8 +17,23 @@ class TATile;
 class TColor;
 class THint;
 
+// What the game screen hands on when a level ends or the player pauses; start-up connects
+// the screens that answer (the level summary, the lost-level box, the pause menu).
+class TMainGameEvents {
+ public:
+  virtual ~TMainGameEvents() = default;
+  // The level is won and its picture shown: the next flow step ("NEXT-LEVEL" or "RESTART-LEVEL").
+  virtual std::string levelWon() = 0;
+  // The level is lost and its tiles fall: true plays it again, false goes back to the menu.
+  virtual bool levelLost() = 0;
+  // The pause button: the pause menu's choice ("MAIN-MENU", "RESTART", "MAP-SCREEN"; anything
+  // else resumes play).
+  virtual std::string paused() = 0;
+};
+
 class TMainGame : public TEkran {
  public:
+  TMainGameEvents* events = nullptr;  // none: a won level goes on, a lost one is played again
   enum State { BEGIN = 0, NORMAL = 1, WIN_STATE = 2, FINISHED = 3, WIN_ARIZONA = 4, LOSE_STATE = 5 };
 
   TImgPtr panel;

@@ -264,7 +264,7 @@ void generateDialogs(Context& ctx) {
     Face face;
   };
   for (const PanelFile& p : {PanelFile{"gfx/gui/popUp/panel.png", 494, 330, Face::Dark},
-                             PanelFile{"gfx/gui/pickTryb/panel.png", 600, 420, Face::Dark},
+                             PanelFile{"gfx/gui/pickTryb/panel.png", 600, 376, Face::Dark},
                              PanelFile{"gfx/gui/continueQuest/panel.png", 480, 380, Face::Dark}}) {
     Canvas c(p.w, p.h);
     drawDialogPanel(c, p.face);

@@ -124,15 +124,15 @@ void drawLanterns(cairo_t* cr, double cx, double cy, Rng& rng) {
 void drawRuneTiles(cairo_t* cr, const TypeFace& face, double cx, double cy) {
   const char* runes[6] = {"3", "1", "4", "1", "5", "9"};
   for (int i = 0; i < 6; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 3, x = cx + std::cos(a) * 58, y = cy + std::sin(a) * 46;
-    glowBehind(cr, x, y, 34, rgb8(255, 150, 60), 0.55);
-    roundedRect(cr, x - 15, y - 15, 30, 30, 6);
-    setVerticalGradient(cr, y - 15, y + 15, rgb8(90, 50, 48), rgb8(40, 22, 26));
+    const double a = -M_PI / 2 + i * M_PI / 3, x = cx + std::cos(a) * 46, y = cy + std::sin(a) * 32;
+    glowBehind(cr, x, y, 26, rgb8(255, 150, 60), 0.55);
+    roundedRect(cr, x - 11, y - 11, 22, 22, 5);
+    setVerticalGradient(cr, y - 11, y + 11, rgb8(90, 50, 48), rgb8(40, 22, 26));
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1.5);
     setColour(cr, style::kHoney);
     cairo_stroke(cr);
-    face.use(cr, 20);
+    face.use(cr, 15);
     centredTextPath(cr, runes[i], x, y);
     setColour(cr, style::kHoneyLight);
     cairo_fill(cr);
@@ -235,7 +235,7 @@ void paintTitleWindows(Context& ctx) {
                      {"...y...", ".y.o.y.", "..ooo..", "yoooooy", "..ooo..", ".y.o.y.", "...y..."}, tiles);
           break;
         default:  // ember night: rune tiles circle over the lava
-          drawRuneTiles(cr, ctx.face, hx, hy - 20);
+          drawRuneTiles(cr, ctx.face, hx, hy + 2);
           break;
       }
       ctx.out.png(c, "gfx/gui/titleScreen/game" + std::to_string(i + 1) + std::to_string(k + 1) + ".png");
