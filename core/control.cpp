@@ -1,13 +1,22 @@
 #include "core/control.h"
 
 #include "core/globals.h"
-#include "core/title_screen.h"
+#include "menus/main_menu.h"
+#include "puzzle/main_game.h"
+#include "quest/profile_manager.h"
 #include "platform/system.h"
 #include "platform/trace.h"
 
 std::vector<FlowEntry> flowTable() {
   return {
-      {"MAIN-MENU", [] { return titleScreen->mainloop(); }},
+      {"MAIN-MENU", [] { return mainMenu->mainLoop(); }},
+      {"MAIN-GAME", [] { return mainGame->mainloop(); }},
+      {"NEW-GAME-PICROSS", [] { return profileManager->profile->QUEST_StartNewPicross(); }},
+      {"NEW-GAME-FILL", [] { return profileManager->profile->QUEST_StartNewFill(); }},
+      {"NEXT-LEVEL", [] { return profileManager->profile->QUEST_NextLevel(); }},
+      {"RESTART-LEVEL", [] { return profileManager->profile->QUEST_RestartLevel(); }},
+      // The intro is not made yet: a new quest goes straight to its first level.
+      {"INTRO", [] { return std::string("MAIN-GAME"); }},
   };
 }
 

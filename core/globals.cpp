@@ -10,4 +10,3 @@ std::string language = "en";
 int cheatsEnabled = 0;
 
 TControl* control = nullptr;
-TTitleScreen* titleScreen = nullptr;

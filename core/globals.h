@@ -5,7 +5,6 @@
 
 class TDeltaTime;
 class TControl;
-class TTitleScreen;
 
 extern TDeltaTime* deltaTime;
 extern float delta;
@@ -17,5 +16,4 @@ extern std::string language;
 extern int cheatsEnabled;
 
 extern TControl* control;
-// Stands in the flow for the main menu until that screen exists.
-extern TTitleScreen* titleScreen;
+

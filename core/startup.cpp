@@ -11,7 +11,7 @@
 #include "core/globals.h"
 #include "core/letterbox.h"
 #include "core/screens.h"
-#include "core/title_screen.h"
+#include "core/quest_wiring.h"
 #include "effects/effect_hooks.h"
 #include "effects/flying_add_hint.h"
 #include "effects/flying_rock.h"
@@ -69,10 +69,9 @@ bool startUp() {
 
   control = new TControl();
   globalSnd = new TGlobalSnd();
-  titleScreen = new TTitleScreen();
-  screens::registerScreen("titleScreen", titleScreen);
   mainGame = new TMainGame();
   screens::registerScreen("mainGame", mainGame);
+  createQuestScreens();
   installMainGameHooks();
   installEffectHooks();
   return true;
@@ -88,13 +87,13 @@ int runGame() {
     return 1;
   }
   setWindowIcon();
-  titleScreen->setup();
   mainGame->setup();
   loadHintImage();
   loadCursorImage();
   loadRockImages();
   loadParticles();
   globalSnd->setup();
+  setupQuestScreens();
   if (!runSettings.levelFile.empty()) {
     const bool played = !playLevelFile(runSettings.levelFile).empty();
     trace::event("quit", {{"reason", std::string("menu")}});

@@ -187,6 +187,7 @@ void TMainGame::prepare() {
   _prepareFrame();
   _prepareLevelNumbers();
   if (globalSnd && level) globalSnd->playMusicByNumber(level->actMusicN);
+  if (events) events->levelEntered();
   badTiles.clear();
   picmaActionType = 0;
   // Tiles still falling from a lost level, and rocks and pick-ups still in flight, belong to

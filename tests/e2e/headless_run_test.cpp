@@ -43,7 +43,7 @@ TEST(HeadlessRun, ScreenshotsShowThePictureWithBlackBordersAndCloseEnds) {
   }
 
   EXPECT_TRUE(contains(run.trace, "\"event\":\"flow\",\"where\":\"MAIN-MENU\""));
-  EXPECT_TRUE(contains(run.trace, "\"event\":\"screen\",\"name\":\"titleScreen\""));
+  EXPECT_TRUE(contains(run.trace, "\"event\":\"screen\",\"name\":\"mainMenu\""));
   EXPECT_TRUE(contains(run.trace, "\"event\":\"quit\",\"reason\":\"close\""));
 }
 
@@ -110,7 +110,7 @@ TEST(HeadlessRun, FailingScriptCommandsExitWithStatusThree) {
     std::string message;
   } cases[] = {
       {"frames 2\njump\n", "script: line 2: unknown command"},
-      {"frames 2\n\nclickobj PLAY\n", "script: line 3: no GUI object \"PLAY\" on screen titleScreen"},
+      {"frames 2\n\nclickobj NOSUCH\n", "script: line 3: no GUI object \"NOSUCH\" on screen mainMenu"},
       {"tile 0 0\n", "script: line 1: no level is being played"},
       {"waitscreen nowhere\n", "script: line 1: there is no screen \"nowhere\""},
       {"screenshot no/such/folder/x.png\n", "script: line 1: cannot write"},

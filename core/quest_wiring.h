@@ -1,0 +1,5 @@
+#pragma once
+// Connects the quest (profiles, catalogue, dialogs) with the game screen and the flow.
+
+void createQuestScreens();
+void setupQuestScreens();
