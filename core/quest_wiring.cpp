@@ -56,8 +56,9 @@ void createQuestScreens() {
   context.catalogue = levelManager;
   context.events = &links;
   profileManager = new TProfileManager(&context);
-  mainGame->events = &links;
 }
+
+void connectGameToQuest() { mainGame->events = &links; }
 
 void setupQuestScreens() {
   context.profilesFolder = dataFolder + "/Profiles";

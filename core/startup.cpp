@@ -99,6 +99,7 @@ int runGame() {
     trace::event("quit", {{"reason", std::string("menu")}});
     return played ? 0 : 1;
   }
+  connectGameToQuest();
   const bool ended = control->mainLoop();
   trace::event("quit", {{"reason", std::string("menu")}});
   return ended ? 0 : 1;

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/screens.h"
 #include "gui/gui.h"
+#include "platform/input.h"
 #include "platform/system.h"
 #include "puzzle/main_game.h"
 #include "quest/pick_tryb.h"
@@ -107,6 +108,8 @@ std::string TMainMenu::mainLoop() {
       if (gui->clickedItem("more")) goMore();
       if (gui->clickedItem("x")) goExit();
     }
+    // Escape asks the exit question too, as players expect of a title screen.
+    if (dFade == 0 && input::keyHit(input::KEY_ESCAPE) > 0) goExit();
     if (dFade == 1 && fade == 1) break;
   }
   return wynik;
