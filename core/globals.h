@@ -3,17 +3,13 @@
 
 #include <string>
 
+#include "platform/frame_delta.h"
+#include "resources/data_location.h"
+
 class TDeltaTime;
-class TControl;
 
 extern TDeltaTime* deltaTime;
-extern float delta;
 extern int desktopWidth, desktopHeight;
 extern std::string gameTitleWord;
 extern std::string dataFolder;
-extern std::string dataPrefix;
-extern std::string language;
 extern int cheatsEnabled;
-
-extern TControl* control;
-

@@ -96,7 +96,7 @@ void TMainMenu::prepare() {
 
 std::string TMainMenu::mainLoop() {
   prepare();
-  screens::Visit visit("mainMenu", this);
+  screens::Visit visit(id, this);
   for (;;) {
     gfx::cls();
     update();

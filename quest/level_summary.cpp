@@ -80,7 +80,7 @@ void TLevelSummary::prepare() {
 
 std::string TLevelSummary::mainloop() {
   prepare();
-  screens::Visit visit("levelSummary", this);
+  screens::Visit visit(id, this);
   for (;;) {
     gfx::cls();
     update();

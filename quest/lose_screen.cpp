@@ -4,7 +4,7 @@
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/screens.h"
-#include "effects/flying_tile.h"
+#include "puzzle/flying_tile.h"
 #include "gui/gui.h"
 #include "platform/input.h"
 #include "resources/font.h"
@@ -68,7 +68,7 @@ void TLoseScreen::draw() {
 
 int TLoseScreen::mainLoop(TEkran* game) {
   prepare(game);
-  screens::Visit visit("loseScreen", this);
+  screens::Visit visit(id, this);
   auto choose = [this](int choice) {
     loseWynik = choice;
     dAlpha = 0;

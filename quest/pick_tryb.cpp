@@ -96,7 +96,7 @@ void TPickTryb::draw() {
 
 int TPickTryb::mainloop(TEkran* menu, int picrossPassed, int fillPassed) {
   prepare(menu, picrossPassed, fillPassed);
-  screens::Visit visit("pickTryb", this);
+  screens::Visit visit(id, this);
   auto choose = [this](int mode) {
     tryb = mode;
     dAlpha = 0;

@@ -62,7 +62,7 @@ void TPopUp::draw() {
 
 int TPopUp::mainLoop(const std::string& text, TEkran* owner, int showNo) {
   prepare(text, owner, showNo);
-  screens::Visit visit("popUp", this);
+  screens::Visit visit(id, this);
   auto close = [this](int answer) {
     wyn = answer;
     dAlpha = 0;

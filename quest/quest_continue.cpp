@@ -57,7 +57,7 @@ void TQuestContinue::draw() {
 
 std::string TQuestContinue::mainLoop(TEkran* menu) {
   prepare(menu);
-  screens::Visit visit("questContinue", this);
+  screens::Visit visit(id, this);
   auto close = [this](const std::string& choice) {
     wynik = choice;
     dAlpha = 0;

@@ -1,7 +1,7 @@
 #include "core/delta_time.h"
 #include "core/globals.h"
 #include "effects/flying_rock.h"
-#include "effects/flying_tile.h"
+#include "puzzle/flying_tile.h"
 #include "puzzle/atile.h"
 #include "puzzle/color.h"
 #include "puzzle/level.h"

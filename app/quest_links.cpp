@@ -1,7 +1,6 @@
-#include "core/quest_wiring.h"
+#include "app/quest_links.h"
 
 #include "core/globals.h"
-#include "core/screens.h"
 #include "menus/main_menu.h"
 #include "puzzle/main_game.h"
 #include "quest/level_manager.h"
@@ -37,22 +36,10 @@ class TQuestLinks : public TMainGameEvents, public TQuestEvents {
 TQuestLinks links;
 TQuestContext context;
 
-template <class Screen>
-void create(Screen*& object, const char* name) {
-  object = new Screen();
-  screens::registerScreen(name, object);
-}
-
 }  // namespace
 
-void createQuestScreens() {
-  create(mainMenu, "mainMenu");
-  create(levelSummary, "levelSummary");
+void createQuest() {
   levelManager = new TLevelManager();
-  create(loseScreen, "loseScreen");
-  create(pickTryb, "pickTryb");
-  create(popUp, "popUp");
-  create(questContinue, "questContinue");
   context.catalogue = levelManager;
   context.events = &links;
   profileManager = new TProfileManager(&context);
@@ -60,10 +47,8 @@ void createQuestScreens() {
 
 void connectGameToQuest() { mainGame->events = &links; }
 
-void setupQuestScreens() {
+void setupQuest() {
   context.profilesFolder = dataFolder + "/Profiles";
   levelManager->setup();
-  for (TEkran* screen : std::initializer_list<TEkran*>{pickTryb, questContinue, mainMenu, popUp, levelSummary, loseScreen})
-    screen->setup();
   profileManager->loadProfiles();
 }
