@@ -13,6 +13,15 @@
 
 constexpr int kMaxProfiles = 8;
 
+class TProfileName;
+
+// A yes/no question put to the player over a screen; 1 = yes.
+class TYesNoQuestion {
+ public:
+  virtual ~TYesNoQuestion() = default;
+  virtual int ask(const std::string& question, TEkran* owner) = 0;
+};
+
 class TProfileManager : public TEkran {
  public:
   TImgPtr panel;
@@ -22,9 +31,29 @@ class TProfileManager : public TEkran {
   TProfilePtr over;     // under the mouse this frame
   std::string txtAlready, txtAreYouSure, txtPlayer, txtPlayers;
 
+  // Drawn behind the manager (the settings screen that opens it); none draws no backdrop.
+  TEkran* background = nullptr;
+  TProfileName* nameEntry = nullptr;
+  TYesNoQuestion* question = nullptr;  // confirms a delete; without one nothing is deleted
+
   explicit TProfileManager(const TQuestContext* context = nullptr) : context_(context) {}
 
+  void setup() override;
+  void update() override;
+  void draw() override;
+  void _drawBack();
+  void _drawPanel();
+  void _drawProfiles();
+  void _updateButtons();
+  void _updateprofiles();
+  void prepare();
+  void mainLoop();
+
   void Check();
+  void goDelete();
+  void goRename();
+  void goNew(TEkran* owner);
+  void goOk();
   TProfilePtr CreateNewProfile(const std::string& name);
   void loadProfiles();
   void saveProfiles();
