@@ -11,6 +11,8 @@
 #include "resources/split_text.h"
 #include "resources/txt_file.h"
 
+TProfileManager* profileManager = nullptr;
+
 namespace {
 
 constexpr float kRowX = 200, kRowTop = 260, kRowPitch = 26, kRowWidth = 400, kRowHeight = 24;

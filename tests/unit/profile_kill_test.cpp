@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "quest/profile_manager.h"
+#include "quest/profile_list.h"
 #include "resources/rcm_file.h"
 #include "temp_folder.h"
 
@@ -22,7 +22,7 @@ constexpr int kKills = 200;
 
 // Three players with enough progress that a file takes a while to write.
 void saveThreePlayers(const TQuestContext& context) {
-  TProfileManager manager(&context);
+  TProfileList manager(&context);
   for (const char* name : {"ANN", "BOB", "CID"}) {
     TProfilePtr profile = manager.CreateNewProfile(name);
     for (int stage = 1; stage <= 10; ++stage)
@@ -33,7 +33,7 @@ void saveThreePlayers(const TQuestContext& context) {
 
 // Reads the players back and saves them over and over, each round changing what they hold.
 [[noreturn]] void saveForever(const TQuestContext& context) {
-  TProfileManager manager(&context);
+  TProfileList manager(&context);
   manager.loadProfiles();
   for (int round = manager.profiles[0]->stagesPicross[0]->levels[0]->played + 1;; ++round) {
     for (const TProfilePtr& profile : manager.profiles)
@@ -95,7 +95,7 @@ TEST(ProfileKill, EverySavedFileIsOldOrNewNeverTruncated) {
     if (HasFailure()) return;
   }
   // The players were saved again and again between the kills.
-  TProfileManager manager(&context);
+  TProfileList manager(&context);
   manager.loadProfiles();
   EXPECT_GT(manager.profiles[0]->stagesPicross[0]->levels[0]->played, kKills / 10);
 }
