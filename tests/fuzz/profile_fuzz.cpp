@@ -1,5 +1,5 @@
 // libFuzzer target: a profiles folder made of fuzzed bytes (the list "profiles.dat", one
-// player's "profile.dat" and the levels in progress beside it) read through the game's own
+// player's "profile.dat" and the level in progress beside it) read through the game's own
 // loaders; the loaded players are then asked about their quest, saved and read once more.
 //
 // The input holds the three files one after the other, separated by lines "----".
@@ -96,7 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   writeFile(scratch.root + "/Profiles/profiles.dat", files[0]);
   writeFile(scratch.root + "/Profiles/1/profile.dat", files[1]);
   writeFile(scratch.root + "/Profiles/1/levelPicross.lvl", files[2]);
-  writeFile(scratch.root + "/Profiles/1/levelFill.lvl", files[2]);
 
   TQuestContext context;
   context.catalogue = &catalogue;
@@ -105,32 +104,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   manager.loadProfiles();
   for (const TProfilePtr& profile : manager.profiles) askAbout(*profile);
 
-  TProfilePtr player = LoadProfile(scratch.root + "/Profiles/1/profile.dat", &context);
-  askAbout(*player);
-
-  // What was read is saved, in a folder of its own, and reads back the same.
+  // The player is read, asked about the quest, saved in a folder of its own and read again:
+  // what it holds must come back the same.
   TQuestContext saving = context;
   saving.profilesFolder = scratch.root + "/Saved";
   std::error_code ignored;
   std::filesystem::remove_all(saving.profilesFolder, ignored);
   std::filesystem::create_directories(saving.profilesFolder, ignored);
   TProfilePtr first = LoadProfile(scratch.root + "/Profiles/1/profile.dat", &saving);
-  if (!first->Save()) return 0;
-  TProfilePtr again = LoadProfile(saving.profilesFolder + "/" + first->GetId() + "/profile.dat", &saving);
   const auto numbers = [](const TProfile& p) {
-    std::vector<std::size_t> out = {static_cast<std::size_t>(p.tryb), static_cast<std::size_t>(p.tool),
-                                    static_cast<std::size_t>(p.actLevelId_Picross), static_cast<std::size_t>(p.actStageId_Picross),
-                                    static_cast<std::size_t>(p.actLevelId_Fill), static_cast<std::size_t>(p.actStageId_Fill),
-                                    static_cast<std::size_t>(p.trybPicrossEnd), static_cast<std::size_t>(p.trybFillEnd),
-                                    p.stagesPicross.size(), p.stagesFill.size(), p.lekcjeTutoriala.size()};
-    for (const auto* stages : {&p.stagesPicross, &p.stagesFill})
+    std::vector<long long> out = {p.tryb, p.tool, p.actLevelId_Picross, p.actStageId_Picross, p.actLevelId_Fill,
+                                  p.actStageId_Fill, p.trybPicrossEnd, p.trybFillEnd};
+    for (const auto* stages : {&p.stagesPicross, &p.stagesFill}) {
+      out.push_back(static_cast<long long>(stages->size()));
       for (const TProfileStagePtr& stage : *stages) {
-        out.push_back(stage->levels.size());
-        out.push_back(static_cast<std::size_t>(stage->id));
-        for (const TProfileLevelPtr& level : stage->levels) out.push_back(static_cast<std::size_t>(level->played));
+        out.insert(out.end(), {stage->id, stage->played, stage->unlocked, stage->unlockShowed, stage->storyRead,
+                               static_cast<long long>(stage->levels.size())});
+        for (const TProfileLevelPtr& level : stage->levels) out.insert(out.end(), {level->id, level->played, level->unlocked});
       }
+    }
     return out;
   };
-  if (numbers(*first) != numbers(*again)) __builtin_trap();
+  const std::vector<long long> read = numbers(*first);
+  const std::string id = first->GetId();
+  const std::string name = first->name, gameType = first->gameType;
+  if (!first->Save()) return 0;
+  TProfilePtr again = LoadProfile(saving.profilesFolder + "/" + id + "/profile.dat", &saving);
+  if (numbers(*again) != read || again->name != name || again->gameType != gameType) __builtin_trap();
+  askAbout(*again);
   return 0;
 }
