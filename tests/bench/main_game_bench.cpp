@@ -37,7 +37,7 @@ void BM_GameFrameDuringDrag(benchmark::State& state) {
   static TMainGame screen;
   mainGame = &screen;
   screen.setup();
-  std::shared_ptr<TLevel> level = LoadLevel("data/levelSA/a40-tower.lvl");
+  std::shared_ptr<TLevel> level = LoadLevel("data/levelSA/a070-tower.lvl");
   if (level->rows != 20 || level->cols != 20) {
     state.SkipWithError("the 20 x 20 level is missing");
     return;

@@ -24,7 +24,7 @@ namespace {
 
 const fs::path kDataRoot = NONARIA_DATA_ROOT;
 constexpr int kTutorials = 7;
-constexpr size_t kCatalogueLevels = 40;
+constexpr size_t kCatalogueLevels = 100;
 
 bool isTutorial(const fs::path& path) { return path.stem().string().rfind("l-tutorial", 0) == 0; }
 
@@ -85,8 +85,9 @@ TEST(ShippedFillLevels, EveryLevelLoadsAsAUniqueFillLevelSolvableWithoutGuessing
     ASSERT_EQ(level->tryb, 0);
     ASSERT_GE(level->rows, isTutorial(path) ? 4 : 5);
     ASSERT_GE(level->cols, isTutorial(path) ? 4 : 5);
-    ASSERT_LE(level->rows, 20);
-    ASSERT_LE(level->cols, 20);
+    // 25 x 25 at the smallest tile size is the largest grid the play area takes.
+    ASSERT_LE(level->rows, 25);
+    ASSERT_LE(level->cols, 25);
     ASSERT_EQ(level->tile.size(), static_cast<size_t>(level->rows));
     EXPECT_EQ(level->scale, 1);
 

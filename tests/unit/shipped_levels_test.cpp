@@ -59,7 +59,7 @@ TEST(ShippedLevels, EveryPicrossLevelIsUniqueAndLineSolvable) {
   ASSERT_FALSE(tileDataList.empty()) << "data/atiles.dat has no picture tiles";
 
   const auto files = shippedPicrossLevels();
-  ASSERT_GE(files.size(), 43u);
+  ASSERT_GE(files.size(), 103u);
   for (int n = 1; n <= 3; ++n)
     EXPECT_TRUE(fs::exists(kDataRoot / "data" / "levelSA" / ("level-tutorial-" + std::to_string(n) + ".lvl")));
 

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <tuple>
+#include <vector>
 
 #include "generator.h"
 #include "rng.h"
@@ -260,6 +262,66 @@ void finish(cairo_t* cr) {
   cairo_paint(cr);
 }
 
+// Relative luminance (sRGB) of a pixel of an RGB24 / ARGB32 surface.
+double pixelLuminance(std::uint32_t p) {
+  auto lin = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(((p >> 16) & 255) / 255.0) + 0.7152 * lin(((p >> 8) & 255) / 255.0) +
+         0.0722 * lin((p & 255) / 255.0);
+}
+
+// The yellow Picross clues stand above and left of the grid. Where a background is bright
+// there, a soft band of ink calms it until the brightest tenth of the area gives the clues
+// a contrast of at least 3.2:1; dark backgrounds are left as they are.
+void calmClueBand(Canvas& c) {
+  auto bandPath = [](cairo_t* cr) {
+    roundedRect(cr, 70, -40, 760, 290, 60);
+    roundedRect(cr, -40, 30, 320, 760, 60);
+  };
+  Canvas band(W, H);
+  bandPath(band.cr());
+  setColour(band.cr(), {0, 0, 0});
+  cairo_fill(band.cr());
+  band.blur(28);
+  cairo_surface_flush(c.surface());
+  cairo_surface_flush(band.surface());
+
+  // Sample the area the band covers, with how strongly the band lies on each sample.
+  const unsigned char* pixels = cairo_image_surface_get_data(c.surface());
+  const unsigned char* mask = cairo_image_surface_get_data(band.surface());
+  const int stride = cairo_image_surface_get_stride(c.surface());
+  struct Sample {
+    std::uint32_t pixel;
+    double weight;
+  };
+  std::vector<Sample> samples;
+  for (int y = 0; y < H; y += 3)
+    for (int x = 0; x < W; x += 3) {
+      const double weight = (reinterpret_cast<const std::uint32_t*>(mask + y * stride)[x] >> 24) / 255.0;
+      if (weight > 0.9) samples.push_back({reinterpret_cast<const std::uint32_t*>(pixels + y * stride)[x], weight});
+    }
+  const double yellow = 0.2126 + 0.7152;  // luminance of the clue colour (255, 255, 0)
+  auto brightTenth = [&](double alpha) {
+    std::vector<double> lum;
+    for (const Sample& s : samples) {
+      const double keep = 1 - alpha * s.weight;
+      const std::uint32_t p = s.pixel;
+      const Rgb ink = style::kInk;
+      auto ch = [&](int shift, double inkChannel) {
+        return static_cast<std::uint32_t>(std::lround(((p >> shift) & 255) * keep + inkChannel * 255 * (1 - keep)));
+      };
+      lum.push_back(pixelLuminance((ch(16, ink.r) << 16) | (ch(8, ink.g) << 8) | ch(0, ink.b)));
+    }
+    std::sort(lum.begin(), lum.end());
+    return lum.empty() ? 0.0 : lum[lum.size() * 9 / 10];
+  };
+  double alpha = 0;
+  while (alpha < 0.6 && (yellow + 0.05) / (brightTenth(alpha) + 0.05) < 3.2) alpha += 0.05;
+  if (alpha == 0) return;
+  cairo_t* cr = c.cr();
+  setColour(cr, style::kInk, alpha);
+  cairo_mask_surface(cr, band.surface(), 0, 0);
+}
+
 void paint(Canvas& c, const Theme& t) {
   cairo_t* cr = c.cr();
   Rng rng(t.seed);
@@ -294,6 +356,7 @@ void paint(Canvas& c, const Theme& t) {
   if (has(t, Feature::Bokeh)) drawBokeh(c, t, rng, false);
   if (has(t, Feature::Embers)) drawBokeh(c, t, rng, true);
   finish(cr);
+  calmClueBand(c);
 }
 
 }  // namespace

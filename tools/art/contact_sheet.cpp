@@ -5,14 +5,10 @@
 
 #include <cairo.h>
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-// jpeglib.h needs size_t and FILE declared first.
-#include <jpeglib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -21,6 +17,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "image_load.h"
 #include "text.h"
 
 namespace fs = std::filesystem;
@@ -39,41 +36,12 @@ struct Surface {
 
 std::map<std::string, std::unique_ptr<Surface>> cache;
 
-cairo_surface_t* loadJpeg(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  jpeg_decompress_struct cinfo{};
-  jpeg_error_mgr jerr{};
-  cinfo.err = jpeg_std_error(&jerr);
-  jpeg_create_decompress(&cinfo);
-  jpeg_stdio_src(&cinfo, f);
-  jpeg_read_header(&cinfo, TRUE);
-  cinfo.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&cinfo);
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cinfo.output_width, cinfo.output_height);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  std::vector<unsigned char> row(cinfo.output_width * 3);
-  while (cinfo.output_scanline < cinfo.output_height) {
-    auto* dst = reinterpret_cast<std::uint32_t*>(data + cinfo.output_scanline * stride);
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_read_scanlines(&cinfo, rows, 1);
-    for (unsigned x = 0; x < cinfo.output_width; ++x)
-      dst[x] = 0xff000000u | (row[x * 3] << 16) | (row[x * 3 + 1] << 8) | row[x * 3 + 2];
-  }
-  jpeg_finish_decompress(&cinfo);
-  jpeg_destroy_decompress(&cinfo);
-  std::fclose(f);
-  cairo_surface_mark_dirty(s);
-  return s;
-}
-
 const Surface* img(const std::string& rel) {
   auto& slot = cache[rel];
   if (!slot) {
     slot = std::make_unique<Surface>();
     const std::string path = root + "/" + rel;
-    slot->s = rel.ends_with(".jpg") ? loadJpeg(path) : cairo_image_surface_create_from_png(path.c_str());
+    slot->s = art::loadPicture(path);
     if (cairo_surface_status(slot->s) != CAIRO_STATUS_SUCCESS) std::fprintf(stderr, "cannot load %s\n", rel.c_str());
   }
   return slot.get();

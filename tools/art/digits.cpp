@@ -26,7 +26,9 @@ DigitMetrics metricsFor(int pitch) {
   DigitMetrics m{};
   const double digitHeight = pitch * 0.56;
   m.fontPx = digitHeight / kDigitHeightPerEm;
-  m.outline = std::max(1.5, m.fontPx * 0.085);
+  // A heavy ink ring: it keeps light numbers (white, yellow, pink) readable on the tiles,
+  // and tinting cannot lighten it.
+  m.outline = std::max(2.0, m.fontPx * 0.12);
   const double pad = m.outline + 2;
   m.width = static_cast<int>(std::ceil(m.fontPx * 0.62 + 2 * pad));
   m.height = static_cast<int>(std::ceil(digitHeight + 2 * pad));
@@ -65,7 +67,7 @@ void drawMarker(Canvas& c, bool second) {
   cairo_arc(cr, d / 2, d / 2, r, 0, 2 * M_PI);
   setColour(cr, style::kInk);
   cairo_fill(cr);
-  cairo_arc(cr, d / 2, d / 2, r - std::max(1.0, d / 9), 0, 2 * M_PI);
+  cairo_arc(cr, d / 2, d / 2, r - std::max(1.5, d / 6), 0, 2 * M_PI);
   setColour(cr, second ? style::kHoney : Rgb{1, 1, 1});
   cairo_fill(cr);
   cairo_arc(cr, d / 2, d / 2, r * 0.45, 0, 2 * M_PI);

@@ -43,6 +43,84 @@ void drawPictureTile(Canvas& canvas, const Rgb& c) {
   cairo_pattern_destroy(sheen);
 }
 
+// Every paint colour carries its own quiet motif, so no two paints differ by hue alone and
+// players who tell some hues apart poorly can still match paint to number. Light paints
+// take their motif in ink, dark ones in white.
+enum class Motif { Dots, HStripes, Diagonal, Checks, Ring, VStripes, AntiDiagonal, Grid, BigDot, CrossHatch,
+                   Bars, Corner, Diamond, SmallDots, DoubleV, Frame, Chevron, Cross };
+
+void drawMotif(cairo_t* cr, double p, Motif motif, const Rgb& paint) {
+  const bool light = luma(paint) > 0.55;
+  cairo_save(cr);
+  cairo_rectangle(cr, 1, 1, p - 2, p - 2);
+  cairo_clip(cr);
+  const double u = p / 6;  // the motif's grid unit
+  cairo_set_line_width(cr, std::max(1.0, p / 16));
+  auto dot = [&](double x, double y, double rad) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, rad, 0, 2 * M_PI);
+  };
+  auto line = [&](double x0, double y0, double x1, double y1) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+  };
+  bool fill = false;
+  switch (motif) {
+    case Motif::Dots:
+      for (double y : {2 * u, 4 * u})
+        for (double x : {2 * u, 4 * u}) dot(x, y, u * 0.45);
+      fill = true;
+      break;
+    case Motif::SmallDots:
+      for (double y : {1.5 * u, 3 * u, 4.5 * u})
+        for (double x : {1.5 * u, 3 * u, 4.5 * u}) dot(x, y, u * 0.3);
+      fill = true;
+      break;
+    case Motif::BigDot: dot(3 * u, 3 * u, u * 1.1), fill = true; break;
+    case Motif::Ring: dot(3 * u, 3 * u, u * 1.5); break;
+    case Motif::HStripes: for (double y : {1.5 * u, 3 * u, 4.5 * u}) line(0, y, p, y); break;
+    case Motif::VStripes: for (double x : {1.5 * u, 3 * u, 4.5 * u}) line(x, 0, x, p); break;
+    case Motif::Bars: for (double y : {1.2 * u, 4.8 * u}) line(0, y, p, y); break;
+    case Motif::DoubleV: for (double x : {1.2 * u, 4.8 * u}) line(x, 0, x, p); break;
+    case Motif::Diagonal: for (double d = -p; d < p; d += 2 * u) line(d, p, d + p, 0); break;
+    case Motif::AntiDiagonal: for (double d = -p; d < p; d += 2 * u) line(d, 0, d + p, p); break;
+    case Motif::CrossHatch:
+      for (double d = -p; d < p; d += 2 * u) line(d, p, d + p, 0), line(d, 0, d + p, p);
+      break;
+    case Motif::Grid: for (double v : {2 * u, 4 * u}) line(v, 0, v, p), line(0, v, p, v); break;
+    case Motif::Checks:
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+          if ((x + y) % 2 == 0) cairo_rectangle(cr, x * 2 * u, y * 2 * u, 2 * u, 2 * u);
+      fill = true;
+      break;
+    case Motif::Corner:
+      cairo_move_to(cr, p, p - 2.5 * u), cairo_line_to(cr, p, p), cairo_line_to(cr, p - 2.5 * u, p);
+      cairo_close_path(cr);
+      fill = true;
+      break;
+    case Motif::Diamond:
+      cairo_move_to(cr, 3 * u, 1.5 * u), cairo_line_to(cr, 4.5 * u, 3 * u), cairo_line_to(cr, 3 * u, 4.5 * u);
+      cairo_line_to(cr, 1.5 * u, 3 * u);
+      cairo_close_path(cr);
+      break;
+    case Motif::Frame: cairo_rectangle(cr, 1.3 * u, 1.3 * u, 3.4 * u, 3.4 * u); break;
+    case Motif::Chevron:
+      for (double y : {2.2 * u, 4.2 * u}) cairo_move_to(cr, u, y + u), cairo_line_to(cr, 3 * u, y), cairo_line_to(cr, 5 * u, y + u);
+      break;
+    case Motif::Cross: line(3 * u, 1.2 * u, 3 * u, 4.8 * u), line(1.2 * u, 3 * u, 4.8 * u, 3 * u); break;
+  }
+  setColour(cr, light ? style::kInk : Rgb{1, 1, 1}, light ? 0.16 : 0.2);
+  if (fill)
+    cairo_fill(cr);
+  else
+    cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// Fill colour ids 2.. take the motifs in order (id 1, the cross, has none).
+Motif motifFor(int id) { return static_cast<Motif>((id - 2) % (static_cast<int>(Motif::Cross) + 1)); }
+
 // Paint set 0: glossy tile with a soft highlight, the game's default look.
 void drawGlossyPaint(Canvas& canvas, const Rgb& c) {
   cairo_t* cr = canvas.cr();
@@ -157,6 +235,8 @@ void generatePictureTiles(Context& ctx) {
       } else {
         drawGlossyPaint(glossy, e.colour);
         drawMattePaint(matte, e.colour);
+        drawMotif(glossy.cr(), p, motifFor(e.id), e.colour);
+        drawMotif(matte.cr(), p, motifFor(e.id), e.colour);
       }
       ctx.out.png(glossy, stem + "_" + std::to_string(s) + ".png");
       ctx.out.png(matte, stem + "m_" + std::to_string(s) + ".png");

@@ -10,33 +10,53 @@ namespace art {
 
 namespace {
 
+// The cover must never pass for paint or an uncovered picture tile: a mid sand, darker than
+// every light paint, woven with fine diagonal threads, in a raised rim.
 void drawCover(Canvas& c) {
   cairo_t* cr = c.cr();
   const double p = c.width();
   const double r = style::tileRadius(static_cast<int>(p));
-  const Rgb top = lighten(style::kParchment, 0.45);
-  const Rgb bottom = mix(style::kParchment, style::kSand, 0.45);
+  const Rgb top = lighten(style::kParchment, 0.1);
+  const Rgb bottom = mix(style::kParchment, style::kSand, 0.6);
 
   // Body with a soft top-to-bottom fall of light.
   roundedRect(cr, 0.5, 0.5, p - 1, p - 1, r);
   setVerticalGradient(cr, 0, p, top, bottom);
   cairo_fill_preserve(cr);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  // The weave: threads one way light, the other way dark.
+  const double gap = std::max(3.0, p / 8);
+  cairo_set_line_width(cr, std::max(0.8, p / 40));
+  for (double d = -p; d < 2 * p; d += gap) {
+    cairo_move_to(cr, d, 0);
+    cairo_line_to(cr, d + p, p);
+  }
+  setColour(cr, darken(style::kSand, 0.35), 0.3);
+  cairo_stroke(cr);
+  for (double d = -p + gap / 2; d < 2 * p; d += gap) {
+    cairo_move_to(cr, d + p, 0);
+    cairo_line_to(cr, d, p);
+  }
+  setColour(cr, lighten(style::kParchment, 0.5), 0.25);
+  cairo_stroke(cr);
+  cairo_restore(cr);
   cairo_set_line_width(cr, style::kSmallOutline);
-  setColour(cr, darken(style::kSand, 0.25), 0.9);
+  setColour(cr, darken(style::kSand, 0.4), 0.95);
   cairo_stroke(cr);
 
   // Lit upper-left rim and shaded lower-right rim.
-  cairo_set_line_width(cr, std::max(1.0, p / 30));
+  cairo_set_line_width(cr, std::max(1.0, p / 24));
   roundedRect(cr, 1.5, 1.5, p - 3, p - 3, r - 1);
   cairo_pattern_t* rim = cairo_pattern_create_linear(0, 0, p, p);
-  cairo_pattern_add_color_stop_rgba(rim, 0.0, 1, 1, 1, 0.85);
-  cairo_pattern_add_color_stop_rgba(rim, 0.5, 1, 1, 1, 0.15);
-  cairo_pattern_add_color_stop_rgba(rim, 1.0, style::kSand.r * 0.7, style::kSand.g * 0.7, style::kSand.b * 0.7, 0.5);
+  cairo_pattern_add_color_stop_rgba(rim, 0.0, 1, 1, 1, 0.8);
+  cairo_pattern_add_color_stop_rgba(rim, 0.5, 1, 1, 1, 0.1);
+  cairo_pattern_add_color_stop_rgba(rim, 1.0, style::kSand.r * 0.5, style::kSand.g * 0.5, style::kSand.b * 0.5, 0.6);
   cairo_set_source(cr, rim);
   cairo_stroke(cr);
   cairo_pattern_destroy(rim);
 
-  glossOverRect(cr, 1.5, 1.5, p - 3, p - 3, r - 1, 0.45);
+  glossOverRect(cr, 1.5, 1.5, p - 3, p - 3, r - 1, 0.3);
 }
 
 void drawCross(Canvas& c) {

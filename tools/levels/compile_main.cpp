@@ -1,18 +1,21 @@
 // The Picross level compiler: reads authored pictures, refuses any that a player
 // could not solve by line reasoning to a single answer, and writes level files.
 //
-//   level_compiler --palette FILE [--data-root DIR] [--names FILE] PICTURE...
+//   level_compiler --palette FILE [--data-root DIR] [--names FILE] [--stage-levels N] PICTURE...
 //
-// Without --data-root it only checks and reports each picture's difficulty.
+// Without --data-root it only checks and reports each picture's difficulty. With
+// --stage-levels it ends with a table of the catalogue levels taken N to a stage.
 
 #include "tools/levels/compiler_io.h"
 #include "tools/levels/level_writer.h"
 #include "tools/levels/layout.h"
 #include "tools/levels/palette.h"
 #include "tools/levels/picture_source.h"
+#include "tools/levels/stage_table.h"
 #include "puzzle/nonogram_solver.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,6 +29,26 @@ nonogram::Puzzle puzzleOf(const levelc::PictureSource& pic) {
   return nonogram::puzzleFromPicture(cells);
 }
 
+double filledShare(const levelc::PictureSource& pic) {
+  int filled = 0;
+  for (int r = 0; r < pic.rowCount(); ++r)
+    for (int c = 0; c < pic.colCount(); ++c) filled += pic.filled(r, c);
+  const int cells = pic.rowCount() * pic.colCount();
+  return cells > 0 ? double(filled) / cells : 0;
+}
+
+// Where line reasoning gets stuck, so the author knows which part of the picture to redraw.
+std::string openCellsOf(const nonogram::Puzzle& puzzle) {
+  const auto solved = nonogram::solveByLines(puzzle);
+  int open = 0, firstRow = -1, firstCol = -1;
+  for (int r = 0; r < solved.grid.rows; ++r)
+    for (int c = 0; c < solved.grid.cols; ++c)
+      if (solved.grid.at(r, c) == nonogram::Cell::Unknown && open++ == 0) firstRow = r, firstCol = c;
+  if (open == 0) return "";
+  return " (" + std::to_string(open) + " cells stay open to line reasoning, the first at row " +
+         std::to_string(firstRow + 1) + ", column " + std::to_string(firstCol + 1) + ")";
+}
+
 bool isTutorial(const std::string& path) {
   return std::filesystem::path(path).stem().string().rfind("level-tutorial-", 0) == 0;
 }
@@ -34,12 +57,14 @@ bool isTutorial(const std::string& path) {
 
 int main(int argc, char** argv) {
   std::string palettePath, dataRoot, namesPath;
+  int levelsPerStage = 0;
   std::vector<std::string> pictures;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--palette" && i + 1 < argc) palettePath = argv[++i];
     else if (a == "--data-root" && i + 1 < argc) dataRoot = argv[++i];
     else if (a == "--names" && i + 1 < argc) namesPath = argv[++i];
+    else if (a == "--stage-levels" && i + 1 < argc) levelsPerStage = std::atoi(argv[++i]);
     else pictures.push_back(a);
   }
   std::string text, error;
@@ -48,6 +73,7 @@ int main(int argc, char** argv) {
 
   int failures = 0;
   std::vector<std::string> titles;
+  std::vector<levelc::LevelFigures> figures;
   for (const auto& path : pictures) {
     auto report = [&](const std::string& what) {
       std::fprintf(stderr, "%s: error: %s\n", path.c_str(), what.c_str());
@@ -75,11 +101,11 @@ int main(int argc, char** argv) {
     auto puzzle = puzzleOf(*pic);
     auto verdict = nonogram::judge(puzzle);
     if (!verdict.unique) {
-      report("the picture has more than one solution");
+      report("the picture has more than one solution" + openCellsOf(puzzle));
       continue;
     }
     if (!verdict.lineSolvable) {
-      report("the picture cannot be solved line by line");
+      report("the picture cannot be solved line by line" + openCellsOf(puzzle));
       continue;
     }
     auto layout = levelc::chooseLayout(puzzle, pic->size, error);
@@ -87,9 +113,14 @@ int main(int argc, char** argv) {
       report(error);
       continue;
     }
-    std::printf("%-48s %2dx%-2d size %d  passes %2d  line solves %4d  %s\n", path.c_str(), pic->rowCount(),
-                pic->colCount(), layout->size, verdict.passes, verdict.lineSolves, pic->title.c_str());
-    if (!isTutorial(path)) titles.push_back(pic->title);
+    const double share = filledShare(*pic);
+    std::printf("%-48s %2dx%-2d size %d  passes %2d  line solves %4d  picture tiles %3.0f %%  %s\n", path.c_str(),
+                pic->rowCount(), pic->colCount(), layout->size, verdict.passes, verdict.lineSolves, share * 100,
+                pic->title.c_str());
+    if (!isTutorial(path)) {
+      titles.push_back(pic->title);
+      figures.push_back({pic->rowCount(), pic->colCount(), double(verdict.passes), share});
+    }
     if (!dataRoot.empty()) {
       auto out = std::filesystem::path(dataRoot) / "data" / "levelSA" /
                  (std::filesystem::path(path).stem().string() + ".lvl");
@@ -97,5 +128,8 @@ int main(int argc, char** argv) {
     }
   }
   if (failures) return 1;
+  if (levelsPerStage > 0)
+    std::printf("\nPicross stages:\n%s",
+                levelc::stageTable(figures, levelsPerStage, "line-solver passes", "picture tiles").c_str());
   return levelc::writeNamesBelow(dataRoot, namesPath, titles) ? 0 : 1;
 }

@@ -2,16 +2,18 @@
 // numbers have exactly one winning painting that a player can reach without guessing, and
 // refuses any picture it cannot make so.
 //
-//   fill_level_compiler --palette FILE [--data-root DIR] [--names FILE] [--jobs N] PICTURE...
+//   fill_level_compiler --palette FILE [--data-root DIR] [--names FILE] [--jobs N] [--stage-levels N] PICTURE...
 //
 // Pictures are taken in the order given; the catalogue levels (all but "l-tutorial*") grow
 // harder along it unless a picture names its own difficulty. Without --data-root it only
-// checks and reports.
+// checks and reports; with --stage-levels it ends with a table of the catalogue levels
+// taken N to a stage.
 
 #include "tools/levels/compiler_io.h"
 #include "tools/levels/fill_level.h"
 #include "tools/levels/palette.h"
 #include "tools/levels/picture_source.h"
+#include "tools/levels/stage_table.h"
 
 #include <algorithm>
 #include <atomic>
@@ -43,6 +45,7 @@ struct Job {
   double difficulty = 0;  // by position, unless the picture names one
   std::string error;
   std::string report;     // the line printed for a good level
+  levelc::LevelFigures figures;
   std::optional<levelc::PictureSource> pic;
   std::optional<levelc::FillLayout> layout;
   fill::GeneratedLevel level;
@@ -91,13 +94,14 @@ void generate(Job& job, const std::vector<levelc::PaletteEntry>& palette) {
                 options.reasoning == fill::Reasoning::Pairs ? "pairs" : "single", level.shownCount,
                 picture->rows * picture->cols, static_cast<long long>(ms.count()), pic->title.c_str());
   job.report = line;
+  job.figures = {picture->rows, picture->cols, difficulty, double(level.shownCount) / (picture->rows * picture->cols)};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string palettePath, dataRoot, namesPath;
-  int jobs = 1;
+  int jobs = 1, levelsPerStage = 0;
   std::vector<std::string> pictures;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -105,6 +109,7 @@ int main(int argc, char** argv) {
     else if (a == "--data-root" && i + 1 < argc) dataRoot = argv[++i];
     else if (a == "--names" && i + 1 < argc) namesPath = argv[++i];
     else if (a == "--jobs" && i + 1 < argc) jobs = std::clamp(std::atoi(argv[++i]), 1, 16);
+    else if (a == "--stage-levels" && i + 1 < argc) levelsPerStage = std::atoi(argv[++i]);
     else pictures.push_back(a);
   }
   const auto palette = levelc::loadPaletteFile(palettePath);
@@ -133,6 +138,7 @@ int main(int argc, char** argv) {
 
   int failures = 0;
   std::vector<std::string> titles;
+  std::vector<levelc::LevelFigures> figures;
   for (auto& job : work) {
     if (job.error.empty() && !dataRoot.empty()) {
       const auto out = std::filesystem::path(dataRoot) / "data" / "levels" /
@@ -145,8 +151,13 @@ int main(int argc, char** argv) {
       continue;
     }
     std::printf("%s\n", job.report.c_str());
-    if (!isTutorial(job.path)) titles.push_back(job.pic->title);
+    if (!isTutorial(job.path)) {
+      titles.push_back(job.pic->title);
+      figures.push_back(job.figures);
+    }
   }
   if (failures) return 1;
+  if (levelsPerStage > 0)
+    std::printf("\nFill stages:\n%s", levelc::stageTable(figures, levelsPerStage, "difficulty knob", "shown numbers").c_str());
   return levelc::writeNamesBelow(dataRoot, namesPath, titles) ? 0 : 1;
 }

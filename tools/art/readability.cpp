@@ -1,0 +1,202 @@
+// Looking aid, run by hand: measures how well the game's pictures read, from a built data
+// root. WCAG contrast ratios of Fill numbers on the tile they are printed on (at full
+// strength and at the 30 % the game fades the numbers of the colours not in hand to), of
+// uncovered white and cream Picross tiles against a covered tile, and of the yellow Picross
+// clues against the backgrounds where the clues stand; then the Fill palette as people with
+// deuteranopia and protanopia see it.
+// Usage: nonaria_readability DATA_ROOT FILL_PALETTE
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "colour.h"
+#include "image_load.h"
+#include "palette.h"
+
+namespace {
+
+using art::Rgb;
+
+double linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double encode(double c) { return c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055; }
+double luminance(const Rgb& c) { return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b); }
+double contrast(const Rgb& a, const Rgb& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct Image {
+  cairo_surface_t* s;
+  explicit Image(const std::string& path) : s(art::loadPicture(path)) { cairo_surface_flush(s); }
+  ~Image() { cairo_surface_destroy(s); }
+  int w() const { return cairo_image_surface_get_width(s); }
+  int h() const { return cairo_image_surface_get_height(s); }
+  // Straight (not premultiplied) colour and alpha of a pixel.
+  Rgb at(int x, int y, double* alpha = nullptr) const {
+    const auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+    const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+    const bool hasAlpha = cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
+    const double a = hasAlpha ? (p >> 24) / 255.0 : 1.0;
+    if (alpha) *alpha = a;
+    if (a == 0) return {};
+    return {((p >> 16) & 255) / 255.0 / a, ((p >> 8) & 255) / 255.0 / a, (p & 255) / 255.0 / a};
+  }
+};
+
+Rgb over(const Rgb& top, double alpha, const Rgb& under) { return art::mix(under, top, alpha); }
+Rgb times(const Rgb& a, const Rgb& b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
+
+struct Mean {
+  Rgb sum;
+  int n = 0;
+  void add(const Rgb& c) { sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b}, ++n; }
+  Rgb value() const { return n ? Rgb{sum.r / n, sum.g / n, sum.b / n} : Rgb{}; }
+};
+
+// The mean colour of a tile's face, leaving out its rim.
+Rgb tileFace(const Image& tile) {
+  Mean m;
+  const int inset = tile.w() / 5;
+  for (int y = inset; y < tile.h() - inset; ++y)
+    for (int x = inset; x < tile.w() - inset; ++x) m.add(tile.at(x, y));
+  return m.value();
+}
+
+// A digit printed in `ink` at `strength` on the tile, the way the game prints a Fill number:
+// the white body against the tile, and the outline against the tile.
+struct DigitReading {
+  double body, outline;
+};
+
+DigitReading readDigit(const Image& digit, const Image& tile, const Rgb& tint, double strength) {
+  Mean body, outline, under;
+  const int ox = (tile.w() - digit.w()) / 2, oy = (tile.h() - digit.h()) / 2;
+  for (int y = 0; y < digit.h(); ++y)
+    for (int x = 0; x < digit.w(); ++x) {
+      double a = 0;
+      const Rgb d = digit.at(x, y, &a);
+      const int tx = std::clamp(x + ox, 0, tile.w() - 1), ty = std::clamp(y + oy, 0, tile.h() - 1);
+      const Rgb t = tile.at(tx, ty);
+      if (a < 0.95) continue;
+      const Rgb shown = over(times(d, tint), strength, t);
+      if (art::luma(d) > 0.75) body.add(shown), under.add(t);
+      else if (art::luma(d) < 0.35) outline.add(shown);
+    }
+  return {contrast(body.value(), under.value()), contrast(outline.value(), under.value())};
+}
+
+void fillNumbers(const std::string& root, const std::vector<art::PaletteEntry>& palette) {
+  std::printf("Fill numbers (digit 8, tile size 3) on the base tile: body : tile, outline : tile\n");
+  const Image tile(root + "/gfx/tiles/empty3.png");
+  const Image digit(root + "/gfx/numbers/8_3.png");
+  std::printf("  %-8s %14s %14s\n", "colour", "full", "faded (30 %)");
+  double worstBody = 99, worstFaded = 99;
+  for (const auto& e : palette) {
+    if (e.id == 1 || e.id == 7) continue;  // the cross has no numbers; black prints white "b" digits
+    const DigitReading full = readDigit(digit, tile, e.colour, 1.0), faded = readDigit(digit, tile, e.colour, 0.3);
+    std::printf("  %-8s %5.2f : %5.2f  %5.2f : %5.2f\n", e.name.c_str(), full.body, full.outline, faded.body,
+                faded.outline);
+    worstBody = std::min(worstBody, std::max(full.body, full.outline));
+    worstFaded = std::min(worstFaded, std::max(faded.body, faded.outline));
+  }
+  std::printf("  weakest number, the better of body and outline: full %.2f, faded %.2f\n\n", worstBody, worstFaded);
+}
+
+void picrossTiles(const std::string& root) {
+  const Rgb cover = tileFace(Image(root + "/gfx/tiles/empty3.png"));
+  std::printf("Picross tiles against a covered tile (size 3)\n");
+  for (const auto& [id, name] : {std::pair{5, "white"}, std::pair{6, "cream"}, std::pair{4, "silver"}})
+    std::printf("  %-7s %.2f\n", name, contrast(tileFace(Image(root + "/gfx/atiles/t" + std::to_string(id) + "_3.png")), cover));
+  std::printf("\n");
+}
+
+// Where clues stand: above the grid and left of it, for every grid the play area takes.
+bool inClueArea(int x, int y) { return (y >= 20 && y < 230 && x >= 100 && x < 800) || (x >= 20 && x < 260 && y >= 60 && y < 740); }
+
+void clueBackgrounds(const std::string& root) {
+  const Rgb yellow{1, 1, 0};
+  std::printf("Yellow clues against the backgrounds where clues stand: mean, and the brightest tenth\n");
+  const char* names[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A"};
+  for (const char* n : names) {
+    const Image bg(root + "/gfx/backgrounds/background_" + n + ".jpg");
+    std::vector<double> lum;
+    Mean m;
+    for (int y = 0; y < bg.h(); y += 2)
+      for (int x = 0; x < bg.w(); x += 2)
+        if (inClueArea(x, y)) {
+          const Rgb c = bg.at(x, y);
+          m.add(c);
+          lum.push_back(luminance(c));
+        }
+    std::sort(lum.begin(), lum.end());
+    const double bright = lum[lum.size() * 9 / 10];
+    std::printf("  background_%s  %5.2f  %5.2f\n", n, contrast(yellow, m.value()), (luminance(yellow) + 0.05) / (bright + 0.05));
+  }
+  std::printf("\n");
+}
+
+// Colour vision deficiency, simulated in linear RGB with the full-severity matrices of
+// Machado, Oliveira and Fernandes (2009).
+Rgb simulate(const Rgb& c, const double m[9]) {
+  const double r = linear(c.r), g = linear(c.g), b = linear(c.b);
+  auto ch = [](double v) { return encode(std::clamp(v, 0.0, 1.0)); };
+  return {ch(m[0] * r + m[1] * g + m[2] * b), ch(m[3] * r + m[4] * g + m[5] * b), ch(m[6] * r + m[7] * g + m[8] * b)};
+}
+
+// CIE L*a*b* difference (1976) between two sRGB colours.
+double deltaE(const Rgb& a, const Rgb& b) {
+  auto lab = [](const Rgb& c, double out[3]) {
+    const double r = linear(c.r), g = linear(c.g), bl = linear(c.b);
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047, y = 0.2126 * r + 0.7152 * g + 0.0722 * bl,
+                 z = (0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    out[0] = 116 * f(y) - 16, out[1] = 500 * (f(x) - f(y)), out[2] = 200 * (f(y) - f(z));
+  };
+  double p[3], q[3];
+  lab(a, p), lab(b, q);
+  return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
+}
+
+void colourBlindness(const std::vector<art::PaletteEntry>& palette) {
+  const double deutan[9] = {0.367322, 0.860646, -0.227968, 0.280085, 0.672501, 0.047413, -0.011820, 0.042940, 0.968881};
+  const double protan[9] = {0.152286, 1.052583, -0.204868, 0.114503, 0.786281, 0.099216, -0.003882, -0.048116, 1.051998};
+  std::printf("Fill palette under simulated colour blindness: the closest pairs (CIE76 delta E; below ~10 look alike)\n");
+  for (const auto& [name, m] : {std::pair{"normal", (const double*)nullptr}, std::pair{"deuteranopia", deutan},
+                                std::pair{"protanopia", protan}}) {
+    std::vector<std::pair<double, std::string>> pairs;
+    for (size_t i = 0; i < palette.size(); ++i)
+      for (size_t j = i + 1; j < palette.size(); ++j) {
+        if (palette[i].id == 1 || palette[j].id == 1) continue;
+        const Rgb a = m ? simulate(palette[i].colour, m) : palette[i].colour;
+        const Rgb b = m ? simulate(palette[j].colour, m) : palette[j].colour;
+        pairs.push_back({deltaE(a, b), palette[i].name + "/" + palette[j].name});
+      }
+    std::sort(pairs.begin(), pairs.end());
+    std::printf("  %-13s", name);
+    for (size_t k = 0; k < 5 && k < pairs.size(); ++k) std::printf(" %s %.1f;", pairs[k].second.c_str(), pairs[k].first);
+    const auto alike = std::count_if(pairs.begin(), pairs.end(), [](auto& p) { return p.first < 10; });
+    std::printf("  pairs below 10: %ld\n", static_cast<long>(alike));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s DATA_ROOT FILL_PALETTE\n", argv[0]);
+    return 2;
+  }
+  const std::string root = argv[1];
+  const auto palette = art::readPalette(argv[2]);
+  fillNumbers(root, palette);
+  picrossTiles(root);
+  clueBackgrounds(root);
+  colourBlindness(palette);
+  return 0;
+}
