@@ -33,7 +33,14 @@
 #include <cmath>
 
 TMainGame* mainGame = nullptr;
-TPlayProfile playProfile;
+
+namespace {
+TPlayProfile standInProfile;
+TPlayProfile* servedProfile = nullptr;
+}  // namespace
+
+TPlayProfile& playProfile() { return servedProfile ? *servedProfile : standInProfile; }
+void servePlayProfile(TPlayProfile* profile) { servedProfile = profile; }
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
@@ -145,7 +152,7 @@ void TMainGame::setLevel(std::shared_ptr<TLevel> newLevel) {
   level = std::move(newLevel);
   if (level) {
     level->loadMyBackground();
-    playProfile.tryb = level->tryb;
+    playProfile().tryb = level->tryb;
   }
 }
 
@@ -165,9 +172,9 @@ void TMainGame::_prepareSelf() {
     pickColor(2);
   }
   lastColor = xColor = pickedColor;
-  playProfile.SetActScreen("MAIN-GAME");
+  playProfile().SetActScreen("MAIN-GAME");
   lastShowTile = nullptr;
-  oldTool = static_cast<float>(playProfile.tool);
+  oldTool = static_cast<float>(playProfile().tool);
   state = BEGIN;
   overTiles.clear();
   holdedTile = nullptr;
@@ -184,6 +191,7 @@ void TMainGame::prepare() {
   _prepareFrame();
   _prepareLevelNumbers();
   if (globalSnd && level) globalSnd->playMusicByNumber(level->actMusicN);
+  playProfile().levelStarted();
   badTiles.clear();
   picmaActionType = 0;
   _prepareBegin();
@@ -191,7 +199,7 @@ void TMainGame::prepare() {
 }
 
 void TMainGame::_prepareBegin() {
-  if (playProfile.tryb == 0) _prepareBeginNormal();
+  if (playProfile().tryb == 0) _prepareBeginNormal();
   else _prepareBeginArizona();
 }
 

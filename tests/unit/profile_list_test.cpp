@@ -90,3 +90,15 @@ TEST_F(ProfileListTest, DamagedListsStillGiveUsableProfiles) {
     EXPECT_EQ(manager.profile->name, c.current);
   }
 }
+
+TEST_F(ProfileListTest, ALevelStartingSavesEveryPlayer) {
+  context.profiles = &manager;
+  manager.CreateNewProfile("ANN");
+  auto bob = manager.CreateNewProfile("BOB");
+  servePlayProfile(bob.get());
+  playProfile().levelStarted();
+  servePlayProfile(nullptr);
+  EXPECT_TRUE(std::filesystem::exists(context.profilesFolder + "/65_78_78/profile.dat"));
+  EXPECT_TRUE(std::filesystem::exists(context.profilesFolder + "/66_79_66/profile.dat"));
+  EXPECT_TRUE(std::filesystem::exists(profilesListPath(context.profilesFolder)));
+}
