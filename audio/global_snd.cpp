@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "audio/sound_list.h"
-#include "core/globals.h"
+#include "platform/frame_delta.h"
+#include "resources/data_location.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/trace.h"

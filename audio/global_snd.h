@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "audio/sound_list.h"
-#include "core/ekran.h"
 #include "platform/audio.h"
 
 class TSoundData {
@@ -43,7 +42,7 @@ using TMusicDataRef = std::shared_ptr<TMusicData>;
 
 // Never shown as a screen: created at start-up, filled by setup() while loading, and advanced
 // by update() from updateCommon() every frame.
-class TGlobalSnd : public TEkran {
+class TGlobalSnd {
  public:
   std::vector<TMusicDataRef> musics;
   std::vector<TSoundDataRef> sounds;
@@ -68,7 +67,8 @@ class TGlobalSnd : public TEkran {
   virtual void _setupMusic();
   virtual void _setupSounds();
   virtual void _setupExctMusic(int n);
-  void setup() override;
+  virtual ~TGlobalSnd() = default;
+  virtual void setup();
   virtual void click();
   virtual void playMySound(const std::string& id);
   virtual void playMySound(const TSoundDataRef& sound);
@@ -82,7 +82,7 @@ class TGlobalSnd : public TEkran {
   virtual TMusicDataRef getMusicData(const std::string& id);
   virtual TSoundDataRef getSoundData(const std::string& id);
   virtual int mustPlayNewMusic();
-  void update() override;                  // update(delta)
+  virtual void update();                   // update(delta)
   virtual void update(float frameFactor);  // the fade for one frame of `frameFactor` 1/60 s
   virtual void pauseSounds();
   virtual void resumeSounds();

@@ -1,16 +1,21 @@
 #include "core/frame.h"
 
-#include "audio/global_snd.h"
 #include "core/delta_time.h"
 #include "core/globals.h"
 #include "core/letterbox.h"
-#include "core/startup.h"
+#include "core/quit.h"
 #include "platform/input.h"
 #include "resources/mouse.h"
 #include "platform/system.h"
 
 gfx::FontPtr pauseFont;
 std::string pauseText;
+
+namespace {
+TFrameListener* frameListener = nullptr;
+}
+
+void setFrameListener(TFrameListener* listener) { frameListener = listener; }
 
 void updateDelta() {
   deltaTime->Update();
@@ -24,7 +29,7 @@ void updateCommon() {
   mouse.update();
   const bool altF4 = input::keyDown(input::KEY_LALT) && input::keyHit(input::KEY_F4) > 0;
   if (input::closeRequested() || altF4) quitGame();
-  if (globalSnd) globalSnd->update();
+  if (frameListener) frameListener->frameStarted();
 }
 
 void endFrame(int noPause) {
@@ -35,7 +40,7 @@ void endFrame(int noPause) {
 }
 
 void pauseWhileSuspended() {
-  if (globalSnd) globalSnd->pauseSounds();
+  if (frameListener) frameListener->gameSuspended();
   const int gw = gfx::graphicsWidth(), gh = gfx::graphicsHeight();
   gfx::ImagePtr frame = gfx::grabBackBuffer(0, 0, gw, gh);
   if (frame) gfx::midHandle(*frame);
@@ -63,5 +68,5 @@ void pauseWhileSuspended() {
     gfx::flip();
     clearLetterboxBorders();
   } while (input::suspended());
-  if (globalSnd) globalSnd->resumeSounds();
+  if (frameListener) frameListener->gameResumed();
 }

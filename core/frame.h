@@ -9,6 +9,16 @@
 extern gfx::FontPtr pauseFont;
 extern std::string pauseText;
 
+// What runs beside every screen's frame; start-up connects the sound manager here.
+class TFrameListener {
+ public:
+  virtual ~TFrameListener() = default;
+  virtual void frameStarted() = 0;
+  virtual void gameSuspended() = 0;  // the window lost focus or was minimised
+  virtual void gameResumed() = 0;
+};
+void setFrameListener(TFrameListener* listener);  // null: nothing runs beside the frames
+
 void updateDelta();
 void updateCommon();
 void endFrame(int noPause);

@@ -3,19 +3,13 @@
 
 #include <string>
 
+#include "platform/frame_delta.h"
+#include "resources/data_location.h"
+
 class TDeltaTime;
-class TControl;
-class TTitleScreen;
 
 extern TDeltaTime* deltaTime;
-extern float delta;
 extern int desktopWidth, desktopHeight;
 extern std::string gameTitleWord;
 extern std::string dataFolder;
-extern std::string dataPrefix;
-extern std::string language;
 extern int cheatsEnabled;
-
-extern TControl* control;
-// Stands in the flow for the main menu until that screen exists.
-extern TTitleScreen* titleScreen;

@@ -7,7 +7,7 @@
 #include "core/input_script.h"
 #include "core/letterbox.h"
 #include "core/screens.h"
-#include "core/startup.h"
+#include "core/quit.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/system.h"

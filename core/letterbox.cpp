@@ -5,11 +5,9 @@
 #include <cstdio>
 
 #include "core/globals.h"
-#include "core/startup.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
-#include "platform/input.h"
 
-float offsetX = 0, offsetY = 0;
 int letterboxFlags = 0;
 int letterboxBorderR = 0, letterboxBorderG = 0, letterboxBorderB = 0;
 float letterboxAlignX = 0.5f, letterboxAlignY = 0.5f;
@@ -65,9 +63,6 @@ void clearLetterboxBorders() {
   setPictureViewport();
 }
 
-float letterboxMouseX() { return input::mouseX() - offsetX; }
-float letterboxMouseY() { return input::mouseY() - offsetY; }
-
 bool chooseAndOpenMode(int width, int height, int fullScreen, int wideScreen, int desktopW, int desktopH,
                        const ModeOpener& open) {
   if (fullScreen) {
@@ -90,4 +85,8 @@ void openGraphics(int width, int height, int fullScreen, int wideScreen) {
   if (!opened) return;
   setLetterbox(kLogicalWidth, kLogicalHeight, 3);
   setWindowIcon();
+}
+
+void setWindowIcon() {
+  if (files::kind("gfx/icon.png") == files::Kind::FILE) gfx::setWindowIcon("gfx/icon.png");
 }

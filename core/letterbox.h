@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "platform/letterbox_offset.h"
+
 constexpr int kLogicalWidth = 1024;
 constexpr int kLogicalHeight = 768;
 
@@ -14,16 +16,15 @@ struct LetterboxGeometry {
 };
 LetterboxGeometry letterboxGeometry(int graphicsWidth, int graphicsHeight, int width, int height);
 
-// Letterbox state.
-extern float offsetX, offsetY;
+// Letterbox state (the picture's offset lives with the mouse mapping below).
 extern int letterboxFlags;
 extern int letterboxBorderR, letterboxBorderG, letterboxBorderB;
 extern float letterboxAlignX, letterboxAlignY;
 
 void setLetterbox(int width, int height, int flags);
 void clearLetterboxBorders();
-float letterboxMouseX();
-float letterboxMouseY();
+
+void setWindowIcon();
 
 // Opens a mode: (width, height, fullScreen, refresh) -> success. openGraphics uses the
 // display; tests pass their own to see which modes are asked for.

@@ -1,5 +1,6 @@
 #include "core/screens.h"
 
+#include "core/ekran.h"
 #include "platform/system.h"
 #include "platform/trace.h"
 
@@ -27,6 +28,7 @@ const Entry* lookup(const std::string& name) {
 }  // namespace
 
 void registerScreen(const std::string& name, TEkran* screen) {
+  if (screen) screen->id = name;
   for (Entry& entry : registry()) {
     if (entry.name == name) {
       entry.screen = screen;

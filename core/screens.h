@@ -9,7 +9,8 @@ class TEkran;
 
 namespace screens {
 
-// Each screen object registers itself once, when start-up creates it.
+// Start-up registers each screen object once, when it creates it; the name becomes the
+// screen's `id`, which its loop hands to Visit.
 void registerScreen(const std::string& name, TEkran* screen);
 void clearRegistry();  // for tests
 // The registered screen of that name, compared in any case; null when none.

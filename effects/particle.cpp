@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "platform/files.h"
 #include "platform/system.h"
-#include "puzzle/truncate.h"
+#include "resources/truncate.h"
 #include "resources/rcm_file.h"
 
 std::vector<gfx::ImagePtr> particleImages;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/globals.h"
+#include "platform/frame_delta.h"
 #include "resources/img.h"
 #include "resources/mouse.h"
 

@@ -3,7 +3,7 @@
 #include "gui/gui.h"
 #include "platform/system.h"
 #include "resources/split_text.h"
-#include "core/globals.h"
+#include "resources/data_location.h"
 #include "resources/font.h"
 #include "resources/img.h"
 #include "resources/txt_file.h"

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "puzzle/level.h"
 #include "puzzle/tile.h"
-#include "puzzle/truncate.h"
+#include "resources/truncate.h"
 #include "resources/img.h"
 #include "resources/rcm_file.h"
 

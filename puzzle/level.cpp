@@ -6,7 +6,7 @@
 #include "puzzle/numbers.h"
 #include "puzzle/puzzle_hooks.h"
 #include "puzzle/tile.h"
-#include "puzzle/truncate.h"
+#include "resources/truncate.h"
 #include "resources/img.h"
 #include "resources/rcm_file.h"
 #include "resources/split_text.h"

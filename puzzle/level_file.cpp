@@ -5,7 +5,7 @@
 #include "puzzle/puzzle_hooks.h"
 #include "puzzle/tile.h"
 #include "puzzle/tile_data.h"
-#include "puzzle/truncate.h"
+#include "resources/truncate.h"
 #include "platform/trace.h"
 #include "resources/rcm_file.h"
 #include "resources/split_text.h"

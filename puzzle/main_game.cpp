@@ -6,9 +6,9 @@
 #include "core/input_script.h"
 #include "core/screens.h"
 #include "effects/effect_target.h"
-#include "effects/flying_add_hint.h"
+#include "puzzle/flying_add_hint.h"
 #include "effects/flying_rock.h"
-#include "effects/flying_tile.h"
+#include "puzzle/flying_tile.h"
 #include "gui/gui.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -210,7 +210,7 @@ void TMainGame::_prepareBeginArizona() { state = BEGIN; }
 std::string TMainGame::mainloop() {
   if (!level) return "MAIN-MENU";
   prepare();
-  screens::Visit visit("mainGame", this);
+  screens::Visit visit(id, this);
   script::setTileLocator([this](int r, int c, float& x, float& y) { return tileCentre(r, c, x, y); });
   for (;;) {
     gfx::cls();

@@ -1,8 +1,8 @@
 // What the game screen draws each frame, and where.
 #include "core/globals.h"
-#include "effects/flying_add_hint.h"
+#include "puzzle/flying_add_hint.h"
 #include "effects/flying_rock.h"
-#include "effects/flying_tile.h"
+#include "puzzle/flying_tile.h"
 #include "effects/particle.h"
 #include "gui/gui.h"
 #include "puzzle/atile.h"

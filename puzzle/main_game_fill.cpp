@@ -3,7 +3,7 @@
 // entrance of the tiles.
 #include "audio/global_snd.h"
 #include "core/globals.h"
-#include "effects/flying_tile.h"
+#include "puzzle/flying_tile.h"
 #include "platform/system.h"
 #include "puzzle/color.h"
 #include "puzzle/level.h"

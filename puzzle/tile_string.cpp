@@ -1,7 +1,7 @@
 // The Fill tile's string in a level file: "count showCount isResolved|number|color|putColor|crosses".
 #include "puzzle/color.h"
 #include "puzzle/tile.h"
-#include "puzzle/truncate.h"
+#include "resources/truncate.h"
 #include "resources/rcm_file.h"
 #include "resources/split_text.h"
 

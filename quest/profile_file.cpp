@@ -4,7 +4,7 @@
 
 #include "platform/files.h"
 #include "puzzle/level.h"
-#include "puzzle/truncate.h"
+#include "resources/truncate.h"
 #include "quest/level_manager.h"
 #include "quest/profile.h"
 #include "quest/saved_number.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Counts read from stage and profile files, which players can edit.
 
-#include "puzzle/truncate.h"
+#include "resources/truncate.h"
 
 // At least 0 and at most `limit`, so that a damaged file cannot make a reader loop for ever.
 inline int savedCount(double value, int limit) {

@@ -1,7 +1,7 @@
 #include "resources/mouse.h"
 
-#include "core/globals.h"
-#include "core/letterbox.h"
+#include "resources/data_location.h"
+#include "platform/letterbox_offset.h"
 #include "platform/files.h"
 #include "platform/input.h"
 

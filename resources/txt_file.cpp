@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "core/globals.h"
+#include "resources/data_location.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "resources/split_text.h"

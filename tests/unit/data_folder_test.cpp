@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/globals.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "temp_folder.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The tiles of a Fill level fly in to their places before play starts.
-#include "effects/flying_tile.h"
+#include "puzzle/flying_tile.h"
 #include "platform/system.h"
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"

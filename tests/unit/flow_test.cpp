@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/control.h"
+#include "app/control.h"
 #include "platform/trace.h"
 #include "temp_folder.h"
 

@@ -1,9 +1,9 @@
 // Flying tiles, rocks and hint pick-ups on a fixed-step clock (1000/60 ms a frame).
-#include "effects/effect_hooks.h"
+#include "app/effect_hooks.h"
 #include "effects/effect_target.h"
-#include "effects/flying_add_hint.h"
+#include "puzzle/flying_add_hint.h"
 #include "effects/flying_rock.h"
-#include "effects/flying_tile.h"
+#include "puzzle/flying_tile.h"
 #include "effects/particle.h"
 
 #include <gtest/gtest.h>

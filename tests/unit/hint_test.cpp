@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/globals.h"
-#include "effects/effect_hooks.h"
+#include "app/effect_hooks.h"
 #include "effects/effect_target.h"
-#include "effects/flying_add_hint.h"
+#include "puzzle/flying_add_hint.h"
 #include "platform/system.h"
 #include "puzzle/atile.h"
 #include "puzzle/color.h"

@@ -1,4 +1,4 @@
-#include "effects/flying_tile.h"
+#include "puzzle/flying_tile.h"
 #include "puzzle/atile.h"
 #include "puzzle/color.h"
 #include "puzzle/level.h"

@@ -1,9 +1,11 @@
 #pragma once
-// Start-up in its fixed order, the per-user data folder, and the two ways the program ends.
+// Start-up in its fixed order and the per-user data folder. The ways out are in core/quit.h.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "core/quit.h"
 
 // What the command line decides for this run.
 struct RunSettings {
@@ -25,11 +27,3 @@ void prepareDataFolder();
 std::string getSpecialFolder(int csidl);
 // Makes the folder private to its owner again; false when it cannot be opened.
 bool restrictFolderAccess(const std::string& path);
-
-void setWindowIcon();
-
-// Saves what the game keeps and ends the process at once (status 0). `reason` goes to the
-// trace: "close" for the window's close button or Alt+F4, "script-end" after an input script.
-[[noreturn]] void quitGame(const char* reason = "close");
-// Ends the process with `status` at once, saving nothing.
-[[noreturn]] void terminateNow(int status);

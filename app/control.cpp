@@ -1,15 +1,9 @@
-#include "core/control.h"
+#include "app/control.h"
 
-#include "core/globals.h"
-#include "core/title_screen.h"
 #include "platform/system.h"
 #include "platform/trace.h"
 
-std::vector<FlowEntry> flowTable() {
-  return {
-      {"MAIN-MENU", [] { return titleScreen->mainloop(); }},
-  };
-}
+TControl* control = nullptr;
 
 bool runFlow(const std::vector<FlowEntry>& table, const std::string& start, std::string& where) {
   where = start;

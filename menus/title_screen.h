@@ -18,3 +18,5 @@ class TTitleScreen : public TEkran {
  private:
   gfx::FontPtr titleFont_;
 };
+
+extern TTitleScreen* titleScreen;  // created at start-up

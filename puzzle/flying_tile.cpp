@@ -1,4 +1,4 @@
-#include "effects/flying_tile.h"
+#include "puzzle/flying_tile.h"
 
 #include <algorithm>
 
@@ -8,7 +8,6 @@
 #include "puzzle/tile.h"
 
 TEffectList<TFlyingTile> flyingTiles;
-std::function<void(TTile& tile, float x, float y)> drawFillTileAsFlying;
 
 namespace {
 
@@ -113,7 +112,7 @@ void TFlyingTile::draw() {
   if (auto tile = _aTile.lock()) {
     tile->drawAsFlying(x, y);
   } else if (auto fill = _tile.lock()) {
-    if (drawFillTileAsFlying) drawFillTileAsFlying(*fill, x, y);
+    fill->drawAsFlying(x, y);
   }
 }
 

@@ -1,16 +1,12 @@
-#include "effects/effect_hooks.h"
+#include "app/effect_hooks.h"
 
-#include "effects/effect_target.h"
-#include "effects/flying_add_hint.h"
 #include "effects/flying_rock.h"
-#include "effects/flying_tile.h"
 #include "effects/particle_emitters.h"
 #include "platform/system.h"
 #include "puzzle/atile.h"
+#include "puzzle/flying_add_hint.h"
+#include "puzzle/flying_tile.h"
 #include "puzzle/puzzle_hooks.h"
-#include "puzzle/tile.h"
-
-TEffectTarget effectTarget;
 
 void installEffectHooks() {
   puzzleHooks.launchHintPickup = [](TATile& tile) {
@@ -25,7 +21,6 @@ void installEffectHooks() {
     emitParticle(sys::rnd(0, 1), x1, y1, x2, y2, (x1 + x2) / 2, (y1 + y2) / 2, colour, 1, 0, 0.5f, 1, 0, 360,
                  gfx::BLEND_LIGHT, 0, 500);
   };
-  drawFillTileAsFlying = [](TTile& tile, float x, float y) { tile.drawAsFlying(x, y); };
   puzzleHooks.flyingTileStarted = [](const TFlyingTile& flying) { return flying.started != 0; };
   puzzleHooks.spawnSparkle = [](float x, float y, int r, int g, int b) {
     emitSparkle(x, y, TParticleRGB{static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)});

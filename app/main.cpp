@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "core/command_line.h"
 #include "core/draw_bench.h"
 #include "core/input_script.h"
 #include "core/letterbox.h"
-#include "core/startup.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/system.h"

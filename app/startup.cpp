@@ -1,30 +1,29 @@
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/control.h"
+#include "app/effect_hooks.h"
+#include "app/game_screens.h"
+#include "app/play_level_file.h"
 #include "audio/global_snd.h"
-#include "core/control.h"
 #include "core/delta_time.h"
+#include "core/frame.h"
 #include "core/globals.h"
 #include "core/letterbox.h"
-#include "core/screens.h"
-#include "core/title_screen.h"
-#include "effects/effect_hooks.h"
-#include "effects/flying_add_hint.h"
 #include "effects/flying_rock.h"
 #include "effects/particle.h"
 #include "platform/audio.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
-#include "platform/input.h"
 #include "platform/system.h"
 #include "platform/trace.h"
+#include "puzzle/flying_add_hint.h"
 #include "puzzle/main_game.h"
-#include "puzzle/play_level_file.h"
 #include "resources/mouse.h"
 
 RunSettings runSettings;
@@ -36,6 +35,21 @@ std::string trimControlAndSpace(const std::string& text) {
   while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
   return text.substr(begin, end - begin);
 }
+
+// The sound manager runs beside every frame and falls silent while the game is suspended.
+class SoundBesideFrames : public TFrameListener {
+ public:
+  void frameStarted() override {
+    if (globalSnd) globalSnd->update();
+  }
+  void gameSuspended() override {
+    if (globalSnd) globalSnd->pauseSounds();
+  }
+  void gameResumed() override {
+    if (globalSnd) globalSnd->resumeSounds();
+  }
+};
+SoundBesideFrames soundBesideFrames;
 
 // The settings will decide the display once they exist; until then full screen at the
 // desktop's size, as their defaults say, unless the command line chose.
@@ -69,10 +83,12 @@ bool startUp() {
 
   control = new TControl();
   globalSnd = new TGlobalSnd();
-  titleScreen = new TTitleScreen();
-  screens::registerScreen("titleScreen", titleScreen);
-  mainGame = new TMainGame();
-  screens::registerScreen("mainGame", mainGame);
+  setFrameListener(&soundBesideFrames);
+  onShutdown([] {
+    delete globalSnd;
+    globalSnd = nullptr;
+  });
+  createScreens();
   installMainGameHooks();
   installEffectHooks();
   return true;
@@ -88,8 +104,7 @@ int runGame() {
     return 1;
   }
   setWindowIcon();
-  titleScreen->setup();
-  mainGame->setup();
+  setupScreens();
   loadHintImage();
   loadCursorImage();
   loadRockImages();
@@ -142,25 +157,4 @@ void prepareDataFolder() {
   }
   for (char& c : dataFolder)
     if (c == '\\') c = '/';
-}
-
-void setWindowIcon() {
-  if (files::kind("gfx/icon.png") == files::Kind::FILE) gfx::setWindowIcon("gfx/icon.png");
-}
-
-void terminateNow(int status) {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  trace::close();
-  // The sounds go before the device, so that it can close cleanly.
-  delete globalSnd;
-  globalSnd = nullptr;
-  audio::shutdown();
-  gfx::shutdown();
-  std::exit(status);
-}
-
-void quitGame(const char* reason) {
-  trace::event("quit", {{"reason", std::string(reason)}});
-  terminateNow(0);
 }

@@ -1,4 +1,4 @@
-#include "effects/flying_add_hint.h"
+#include "puzzle/flying_add_hint.h"
 
 #include <algorithm>
 #include <cmath>

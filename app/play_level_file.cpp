@@ -1,4 +1,4 @@
-#include "puzzle/play_level_file.h"
+#include "app/play_level_file.h"
 
 #include "platform/files.h"
 #include "platform/system.h"

@@ -18,6 +18,8 @@ class TControl {
   bool mainLoop();
 };
 
+extern TControl* control;  // created at start-up
+
 // The table of the game's screens and actions, in the order names are compared.
 std::vector<FlowEntry> flowTable();
 // Dispatches from `start` over `table` until "END"; writes each name to `where`.

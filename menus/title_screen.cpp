@@ -1,4 +1,6 @@
-#include "core/title_screen.h"
+#include "menus/title_screen.h"
+
+TTitleScreen* titleScreen = nullptr;
 
 #include "core/frame.h"
 #include "core/globals.h"
@@ -52,7 +54,7 @@ void TTitleScreen::draw() {
 
 std::string TTitleScreen::mainloop() {
   prepare();
-  screens::Visit visit("titleScreen", this);
+  screens::Visit visit(id, this);
   for (;;) {
     gfx::cls();
     update();

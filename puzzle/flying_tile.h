@@ -3,7 +3,6 @@
 // scale, alpha and rotation change. Fill levels fly their tiles in; a lost Picross level
 // drops its tiles off the screen.
 
-#include <functional>
 #include <memory>
 
 #include "effects/effect_list.h"
@@ -45,10 +44,6 @@ class TFlyingTile {
 using TFlyingTilePtr = std::shared_ptr<TFlyingTile>;
 
 extern TEffectList<TFlyingTile> flyingTiles;
-
-// Draws a Fill tile at a point for its flying copy. The Fill tile's drawing installs it;
-// until then a flying Fill tile moves and times out but shows nothing.
-extern std::function<void(TTile& tile, float x, float y)> drawFillTileAsFlying;
 
 TFlyingTilePtr flyTile(const std::shared_ptr<TTile>& tile, float x1, float y1, float x2, float y2, float mx, float my,
                        float startScale, float endScale, float startAlpha, float endAlpha, float startRot,

@@ -1,0 +1,3 @@
+#include "effects/effect_target.h"
+
+TEffectTarget effectTarget;

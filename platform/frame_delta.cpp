@@ -1,0 +1,3 @@
+#include "platform/frame_delta.h"
+
+float delta = 0;

@@ -1,0 +1,4 @@
+#include "resources/data_location.h"
+
+std::string dataPrefix;
+std::string language = "en";
