@@ -18,10 +18,6 @@ TProfile* currentProfile() { return profileManager ? profileManager->profile.get
 // The game screen's outcomes go to the quest's screens; the quest's levels go to the game screen.
 class TQuestLinks : public TMainGameEvents, public TQuestEvents {
  public:
-  void levelEntered() override {
-    if (TProfile* profile = currentProfile()) profile->SetActScreen("MAIN-GAME");
-    if (profileManager) profileManager->saveProfiles();
-  }
   std::string levelWon() override { return levelSummary->mainloop(); }
   bool levelLost() override {
     if (loseScreen->mainLoop(mainGame) == TLoseScreen::RESTART) return true;
@@ -43,6 +39,7 @@ void createQuest() {
   context.catalogue = levelManager;
   context.events = &links;
   profileManager = new TProfileManager(&context);
+  context.profiles = profileManager;
 }
 
 void connectGameToQuest() { mainGame->events = &links; }

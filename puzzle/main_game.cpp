@@ -33,7 +33,14 @@
 #include <cmath>
 
 TMainGame* mainGame = nullptr;
-TPlayProfile playProfile;
+
+namespace {
+TPlayProfile standInProfile;
+TPlayProfile* servedProfile = nullptr;
+}  // namespace
+
+TPlayProfile& playProfile() { return servedProfile ? *servedProfile : standInProfile; }
+void servePlayProfile(TPlayProfile* profile) { servedProfile = profile; }
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
@@ -145,7 +152,7 @@ void TMainGame::setLevel(std::shared_ptr<TLevel> newLevel) {
   level = std::move(newLevel);
   if (level) {
     level->loadMyBackground();
-    playProfile.tryb = level->tryb;
+    playProfile().tryb = level->tryb;
   }
 }
 
@@ -168,9 +175,9 @@ void TMainGame::_prepareSelf() {
   // "show" points at a Fill number; a Picross level has nothing for it to show.
   if (gui)
     if (TGuiObjectPtr show = gui->GetObject("show")) show->setState(picross() ? 0 : 1, picross() ? 0 : 1);
-  playProfile.SetActScreen("MAIN-GAME");
+  playProfile().SetActScreen("MAIN-GAME");
   lastShowTile = nullptr;
-  oldTool = static_cast<float>(playProfile.tool);
+  oldTool = static_cast<float>(playProfile().tool);
   state = BEGIN;
   overTiles.clear();
   holdedTile = nullptr;
@@ -187,7 +194,7 @@ void TMainGame::prepare() {
   _prepareFrame();
   _prepareLevelNumbers();
   if (globalSnd && level) globalSnd->playMusicByNumber(level->actMusicN);
-  if (events) events->levelEntered();
+  playProfile().levelStarted();
   badTiles.clear();
   picmaActionType = 0;
   // Tiles still falling from a lost level, and rocks and pick-ups still in flight, belong to
@@ -200,7 +207,7 @@ void TMainGame::prepare() {
 }
 
 void TMainGame::_prepareBegin() {
-  if (playProfile.tryb == 0) _prepareBeginNormal();
+  if (playProfile().tryb == 0) _prepareBeginNormal();
   else _prepareBeginArizona();
 }
 

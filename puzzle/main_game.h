@@ -22,8 +22,6 @@ class THint;
 class TMainGameEvents {
  public:
   virtual ~TMainGameEvents() = default;
-  // A level is about to be played: the quest remembers the game screen as the player's place.
-  virtual void levelEntered() = 0;
   // The level is won and its picture shown: the next flow step ("NEXT-LEVEL" or "RESTART-LEVEL").
   virtual std::string levelWon() = 0;
   // The level is lost and its tiles fall: true plays it again, false goes back to the menu.

@@ -56,14 +56,14 @@ class HintTest : public ::testing::Test {
     THint::images = {};
     colorList.clear();
     mouse.clear();
-    playProfile.tryb = 1;
+    playProfile().tryb = 1;
     sys::setFixedStep(false);
   }
 
   // A Picross grid whose tile (r, c) sits at (100 + 40c, 100 + 40r); every tile a picture tile.
   void buildPicross(int rows, int cols) {
     level.tryb = 1;
-    playProfile.tryb = 1;
+    playProfile().tryb = 1;
     level.rows = rows;
     level.cols = cols;
     level.atiles.assign(rows, {});
@@ -126,7 +126,7 @@ TEST_F(HintTest, UsedSlotChargesInQuartersAndShowsTheChargeSlowly) {
 }
 
 TEST_F(HintTest, FillUseIsSilentAndReuseGivesTheSlotBack) {
-  playProfile.tryb = 0;
+  playProfile().tryb = 0;
   auto slot = addSlot(0);
   slot->use();
   EXPECT_TRUE(sounds.empty()) << "a Fill hint sounds when it is placed, not when it is taken";
@@ -327,7 +327,7 @@ class FillHintScreenTest : public HintScreenTest {
  protected:
   void buildFill(const std::vector<std::string>& solution) {
     puzzletest::installColourTable(5);
-    playProfile.tryb = 0;
+    playProfile().tryb = 0;
     puzzletest::buildFillTiles(level, solution, 100, 100, 40);
     level.COUNT_Colors();
   }

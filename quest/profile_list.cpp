@@ -1,5 +1,5 @@
 // The profile list and its file.
-#include "quest/profile_manager.h"
+#include "quest/profile_list.h"
 
 #include <algorithm>
 
@@ -7,7 +7,6 @@
 #include "quest/saved_number.h"
 #include "resources/rcm_file.h"
 
-TProfileManager* profileManager = nullptr;
 
 std::string profilesListPath(const std::string& profilesFolder) { return profilesFolder + "/profiles.dat"; }
 
@@ -20,13 +19,13 @@ bool isProfileFolderName(const std::string& name) {
   return true;
 }
 
-std::string TProfileManager::profilesFolder() const { return context_ ? context_->profilesFolder : ""; }
+std::string TProfileList::profilesFolder() const { return context_ ? context_->profilesFolder : ""; }
 
-void TProfileManager::Check() {
+void TProfileList::Check() {
   if (!profile) CreateNewProfile(txtPlayer);
 }
 
-TProfilePtr TProfileManager::CreateNewProfile(const std::string& name) {
+TProfilePtr TProfileList::CreateNewProfile(const std::string& name) {
   auto created = std::make_shared<TProfile>(context_);
   created->name = name;
   profiles.push_back(created);
@@ -34,7 +33,7 @@ TProfilePtr TProfileManager::CreateNewProfile(const std::string& name) {
   return created;
 }
 
-void TProfileManager::loadProfiles() {
+void TProfileList::loadProfiles() {
   profiles.clear();
   profile.reset();
   const std::string listPath = profilesListPath(profilesFolder());
@@ -62,7 +61,7 @@ void TProfileManager::loadProfiles() {
   }
 }
 
-void TProfileManager::saveProfiles() {
+void TProfileList::saveProfiles() {
   if (profiles.empty()) return;
   auto file = newRCMFile();
   file->setFloat("profiles::i", static_cast<float>(profiles.size()));

@@ -2,16 +2,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "quest/profile_manager.h"
+#include "quest/profile_list.h"
 #include "quest_fixture.h"
 
 using questtest::QuestTest;
 
-class ProfileManagerTest : public QuestTest {
+class ProfileListTest : public QuestTest {
  protected:
-  TProfileManager manager{&context};
+  TProfileList manager{&context};
 
-  ProfileManagerTest() { manager.txtPlayer = "PLAYER"; }
+  ProfileListTest() { manager.txtPlayer = "PLAYER"; }
 
   void writeList(const std::string& text) const {
     std::ofstream(profilesListPath(context.profilesFolder), std::ios::binary) << text;
@@ -32,7 +32,7 @@ TEST(ProfileFolderName, OnlyWhatGetIdMakes) {
   for (const Case& c : cases) EXPECT_EQ(isProfileFolderName(c.name), c.ok) << c.name;
 }
 
-TEST_F(ProfileManagerTest, FirstStartHasNoProfileUntilCheck) {
+TEST_F(ProfileListTest, FirstStartHasNoProfileUntilCheck) {
   manager.loadProfiles();
   EXPECT_TRUE(manager.profiles.empty());
   EXPECT_EQ(manager.profile, nullptr);
@@ -45,7 +45,7 @@ TEST_F(ProfileManagerTest, FirstStartHasNoProfileUntilCheck) {
   EXPECT_EQ(manager.profiles.size(), 1u);
 }
 
-TEST_F(ProfileManagerTest, SavedListLoadsBackWithTheCurrentProfile) {
+TEST_F(ProfileListTest, SavedListLoadsBackWithTheCurrentProfile) {
   manager.CreateNewProfile("ANN");
   auto bob = manager.CreateNewProfile("BOB");
   bob->tryb = 0;
@@ -53,7 +53,7 @@ TEST_F(ProfileManagerTest, SavedListLoadsBackWithTheCurrentProfile) {
   manager.profile = bob;
   manager.saveProfiles();
 
-  TProfileManager again(&context);
+  TProfileList again(&context);
   again.loadProfiles();
   ASSERT_EQ(again.profiles.size(), 3u);
   EXPECT_EQ(again.profiles[2]->name, "CID");
@@ -62,7 +62,7 @@ TEST_F(ProfileManagerTest, SavedListLoadsBackWithTheCurrentProfile) {
   EXPECT_EQ(again.profile->tryb, 0);
 }
 
-TEST_F(ProfileManagerTest, DamagedListsStillGiveUsableProfiles) {
+TEST_F(ProfileListTest, DamagedListsStillGiveUsableProfiles) {
   manager.CreateNewProfile("ANN");
   manager.CreateNewProfile("BOB");
   manager.saveProfiles();
@@ -89,4 +89,16 @@ TEST_F(ProfileManagerTest, DamagedListsStillGiveUsableProfiles) {
     ASSERT_TRUE(manager.profile);
     EXPECT_EQ(manager.profile->name, c.current);
   }
+}
+
+TEST_F(ProfileListTest, ALevelStartingSavesEveryPlayer) {
+  context.profiles = &manager;
+  manager.CreateNewProfile("ANN");
+  auto bob = manager.CreateNewProfile("BOB");
+  servePlayProfile(bob.get());
+  playProfile().levelStarted();
+  servePlayProfile(nullptr);
+  EXPECT_TRUE(std::filesystem::exists(context.profilesFolder + "/65_78_78/profile.dat"));
+  EXPECT_TRUE(std::filesystem::exists(context.profilesFolder + "/66_79_66/profile.dat"));
+  EXPECT_TRUE(std::filesystem::exists(profilesListPath(context.profilesFolder)));
 }
