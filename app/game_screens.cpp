@@ -2,15 +2,20 @@
 
 #include <vector>
 
+#include "app/quest_screens.h"
 #include "core/ekran.h"
 #include "core/screens.h"
+#include "menus/credits_screen.h"
 #include "menus/main_menu.h"
+#include "menus/settings_screen.h"
 #include "puzzle/main_game.h"
 #include "quest/level_summary.h"
 #include "quest/lose_screen.h"
+#include "quest/map_screen.h"
 #include "quest/pick_tryb.h"
 #include "quest/pop_up.h"
 #include "quest/quest_continue.h"
+#include "quest/stage_screen.h"
 
 namespace {
 std::vector<TEkran*> created;
@@ -31,6 +36,11 @@ void createScreens() {
   create(pickTryb, "pickTryb");
   create(popUp, "popUp");
   create(questContinue, "questContinue");
+  createQuestMapScreens();
+  created.push_back(mapScreen);
+  created.push_back(stageScreen);
+  create(settingsScreen, "options");
+  create(credits, "credits");
 }
 
 void setupScreens() {

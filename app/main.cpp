@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   sys::setFixedStep(options.fixedStep);
+  gfx::setDrawingShortcuts(!options.plainDrawing);
   runSettings.fullScreen = options.fullScreen;
   runSettings.seed = options.seed;
   if (!options.levelFile.empty()) {

@@ -13,6 +13,10 @@ std::string playLevelFile(const std::string& path) {
     return "";
   }
   std::shared_ptr<TLevel> level = LoadLevel(path);
+  if (!level->unplayable.empty()) {
+    std::fprintf(stderr, "nonaria: the level file %s cannot be played: %s\n", path.c_str(), level->unplayable.c_str());
+    return "";
+  }
   mainGame->setLevel(level);
   return mainGame->mainloop();
 }

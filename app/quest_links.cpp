@@ -24,7 +24,6 @@ class TQuestLinks : public TMainGameEvents, public TQuestEvents {
     if (TProfile* profile = currentProfile()) profile->SetActScreen("STAGE-SCREEN");
     return false;
   }
-  std::string paused() override { return ""; }
   void levelToPlay(const std::shared_ptr<TLevel>& level) override { mainGame->setLevel(level); }
   void stageContinues() override {}
 };

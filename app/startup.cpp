@@ -15,8 +15,13 @@
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/letterbox.h"
+#include "core/options.h"
+#include "core/quit.h"
 #include "effects/flying_rock.h"
 #include "effects/particle.h"
+#include "menus/credits_screen.h"
+#include "menus/main_menu.h"
+#include "menus/settings_screen.h"
 #include "platform/audio.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
@@ -25,18 +30,14 @@
 #include "platform/trace.h"
 #include "puzzle/flying_add_hint.h"
 #include "puzzle/main_game.h"
+#include "puzzle/play_profile.h"
+#include "quest/profile_manager.h"
 #include "resources/mouse.h"
+#include "resources/split_text.h"
 
 RunSettings runSettings;
 
 namespace {
-std::string trimControlAndSpace(const std::string& text) {
-  std::size_t begin = 0, end = text.size();
-  while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
-  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
-  return text.substr(begin, end - begin);
-}
-
 // The sound manager runs beside every frame and falls silent while the game is suspended.
 class SoundBesideFrames : public TFrameListener {
  public:
@@ -52,10 +53,60 @@ class SoundBesideFrames : public TFrameListener {
 };
 SoundBesideFrames soundBesideFrames;
 
-// The settings will decide the display once they exist; until then full screen at the
-// desktop's size, as their defaults say, unless the command line chose.
-constexpr int kDefaultFullScreen = 1;
-constexpr int kDefaultWideScreen = 1;
+// The settings' volumes go to the sound manager.
+class SoundSettingsLink : public TSoundSettingsListener {
+ public:
+  void volumesChanged(float musicVol, float soundVol) override {
+    if (!globalSnd) return;
+    globalSnd->setMusicVol(musicVol);
+    globalSnd->setSoundVol(soundVol);
+  }
+  void lastMusicRecalled(int musicNumber) override {
+    if (globalSnd) globalSnd->_setupExctMusic(musicNumber);
+  }
+};
+
+// The game screen's pause opens the settings screen over it.
+class PauseMenuLink : public TGamePauseListener {
+ public:
+  std::string gamePaused(TEkran& gameScreen) override {
+    // A level played on its own (--level) belongs to no stage.
+    TSettingsButtons buttons = settingsButtonsForGame(playProfile().tryb, 1, 1);
+    if (profileManager && profileManager->profile) {
+      const TProfile& player = *profileManager->profile;
+      buttons = settingsButtonsForGame(player.tryb, player.actStageId_Picross, player.actStageId_Fill);
+    }
+    return settingsScreen->mainLoop(&gameScreen, buttons);
+  }
+};
+
+// What the settings screen asks of screens that do not exist yet.
+class SettingsScreenLink : public TSettingsScreenLinks {
+ public:
+  void settingsOpened() override {
+    if (profileManager && profileManager->profile) profileManager->profile->Save();
+  }
+  void profileButtonClicked(TEkran&) override {}
+  bool restartConfirmed(const std::string&, TEkran&) override { return true; }
+};
+
+// --level: the game screen alone; wherever it leads, the run ends there.
+bool playLevelFileFlow(const std::string& path) {
+  bool played = false;
+  std::vector<FlowEntry> table{{"MAIN-GAME", [&] {
+                                  const std::string next = playLevelFile(path);
+                                  played = !next.empty();
+                                  return played ? next : std::string("END");
+                                }}};
+  for (const char* leads : {"MAIN-MENU", "MAP-SCREEN", "STAGE-SCREEN", "NEXT-LEVEL", "RESTART-LEVEL"})
+    table.push_back({leads, [] { return std::string("END"); }});
+  std::string where;
+  return runFlow(table, "MAIN-GAME", where) && played;
+}
+
+SoundSettingsLink soundSettingsLink;
+PauseMenuLink pauseMenuLink;
+SettingsScreenLink settingsScreenLink;
 }  // namespace
 
 bool startUp() {
@@ -79,7 +130,7 @@ bool startUp() {
     std::fprintf(stderr, "nonaria: cannot read %s (is the data root right?)\n", titlePath.c_str());
     return false;
   }
-  sys::setAppTitle(trimControlAndSpace(*title));
+  sys::setAppTitle(trimText(*title));
   gfx::setTitle(sys::appTitle());
 
   control = new TControl();
@@ -91,6 +142,12 @@ bool startUp() {
   });
   createScreens();
   createQuest();
+  mainGame->pauseListener = &pauseMenuLink;
+  settingsScreen->credits = credits;
+  settingsScreen->links = &settingsScreenLink;
+  credits->mainMenu = mainMenu;
+  options.setSoundListener(&soundSettingsLink);
+  onQuitSave([] { options.saveOptions(); });
   installMainGameHooks();
   installEffectHooks();
   return true;
@@ -99,8 +156,9 @@ bool startUp() {
 int runGame() {
   prepareDataFolder();
   sys::seedRnd(runSettings.seed ? *runSettings.seed : static_cast<std::uint32_t>(sys::millisecs()));
-  const int fullScreen = runSettings.fullScreen ? (*runSettings.fullScreen ? 1 : 0) : kDefaultFullScreen;
-  openGraphics(kLogicalWidth, kLogicalHeight, fullScreen, kDefaultWideScreen);
+  options.runFullScreen = runSettings.fullScreen;
+  options.loadOptions();
+  options.openScreen();
   if (!gfx::isOpen()) {
     std::fprintf(stderr, "nonaria: no window or full-screen mode could be opened\n");
     return 1;
@@ -109,12 +167,14 @@ int runGame() {
   setupScreens();
   loadHintImage();
   loadCursorImage();
+  options.setupMouse();
   loadRockImages();
   loadParticles();
   globalSnd->setup();
   setupQuest();
+  options.loadLastMusic();
   if (!runSettings.levelFile.empty()) {
-    const bool played = !playLevelFile(runSettings.levelFile).empty();
+    const bool played = playLevelFileFlow(runSettings.levelFile);
     trace::event("quit", {{"reason", std::string("menu")}});
     return played ? 0 : 1;
   }
@@ -161,4 +221,5 @@ void prepareDataFolder() {
   }
   for (char& c : dataFolder)
     if (c == '\\') c = '/';
+  files::removeStaleTemporaries(dataFolder);  // left by saves that were killed
 }

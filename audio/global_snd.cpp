@@ -169,9 +169,22 @@ TSoundDataRef TGlobalSnd::getSoundData(const std::string& id) {
 
 // ---- volumes ----
 
-void TGlobalSnd::setSoundVol(float volume) { lastSoundVol_ = volume; }
+namespace {
+// The first volume handed over, and every change after it, goes to the trace.
+void traceVolume(const char* kind, float& traced, float volume) {
+  if (traced == volume) return;
+  traced = volume;
+  trace::event("volume", {{"kind", std::string(kind)}, {"value", static_cast<double>(volume)}});
+}
+}  // namespace
+
+void TGlobalSnd::setSoundVol(float volume) {
+  traceVolume("sound", tracedSoundVol_, volume);
+  lastSoundVol_ = volume;
+}
 
 void TGlobalSnd::setMusicVol(float volume) {
+  traceVolume("music", tracedMusicVol_, volume);
   if (musicVol == 0 && volume > 0) {
     playMyMusic(newMusicData);  // the last track starts again and fades in
   } else {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,8 @@ class TGlobalSnd {
   const TSoundList& soundList();  // read on first use, again by every setup()
 
   float lastSoundVol_ = 0.5f;  // the settings' initial sound volume
+  float tracedMusicVol_ = std::numeric_limits<float>::quiet_NaN();
+  float tracedSoundVol_ = std::numeric_limits<float>::quiet_NaN();
   TSoundList list_;
   bool listRead_ = false;
 };

@@ -5,7 +5,7 @@
 
 const char* const kUsageLine =
     "usage: nonaria [--data-root DIR] [--windowed | --fullscreen] [--window-size WxH] [--script FILE] "
-    "[--fixed-step] [--trace FILE] [--seed N] [--level FILE] [--bench N] [--help] [--version]";
+    "[--fixed-step] [--trace FILE] [--seed N] [--level FILE] [--bench N] [--plain-drawing] [--help] [--version]";
 
 const char* const kHelpText =
     "Options:\n"
@@ -19,6 +19,7 @@ const char* const kHelpText =
     "  --seed N           seed the random numbers with N instead of the clock\n"
     "  --level FILE       play the level file FILE on the game screen at once and quit afterwards\n"
     "  --bench N          draw N images a frame for 300 frames and print what drawing costs\n"
+    "  --plain-drawing    draw every frame in full, without the drawing layer's shortcuts (same picture, slower)\n"
     "  --help, --version\n"
     "Environment: XDG_DATA_HOME decides the per-user data folder; SDL_VIDEODRIVER=offscreen and\n"
     "ALSOFT_DRIVERS=null run the game without a display or a sound card.\n";
@@ -93,6 +94,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         return false;
       }
       out.benchImages = static_cast<int>(images);
+    } else if (option == "--plain-drawing") {
+      out.plainDrawing = true;
     } else if (option == "--help") {
       out.help = true;
     } else if (option == "--version") {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "effects/curve.h"
 #include "core/globals.h"
 #include "effects/effect_target.h"
 #include "effects/particle_emitters.h"
@@ -57,8 +58,8 @@ void TFlyingRock::_update_Fly() {
   per = std::min(per + 0.01f * delta, 1.0f);
   rot += 5 * delta;
   const float t = std::sin(kQuarterTurn * per);
-  x = x1 + 2 * t * (mx - x1) + t * t * (x1 + x2 - 2 * mx);
-  y = y1 + 2 * t * (my - y1) + t * t * (y1 + y2 - 2 * my);
+  x = quadraticBezier(t, x1, mx, x2);
+  y = quadraticBezier(t, y1, my, y2);
   if (per > 0.9f) a = (1 - per) / 0.1f;
   generate();
   if (per == 1) destroy();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "effects/curve.h"
 #include "core/globals.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -20,10 +21,6 @@ bool drawnTwice(int n) { return n == 32 || n == 33; }
 const gfx::Image* imageFor(int n) {
   if (n < 0 || n >= static_cast<int>(particleImages.size())) return nullptr;
   return particleImages[static_cast<std::size_t>(n)].get();
-}
-
-float bezier(float p, float from, float control, float to) {
-  return from + 2 * p * (control - from) + p * p * (from + to - 2 * control);
 }
 
 }  // namespace
@@ -80,8 +77,8 @@ void TParticle::_updateAlpha() {
 void TParticle::_updateScale() { s = startS + (ds - startS) * lifePer; }
 
 void TParticle::_updateMove() {
-  x = bezier(lifePer, x1, mx, x2);
-  y = bezier(lifePer, y1, my, y2);
+  x = quadraticBezier(lifePer, x1, mx, x2);
+  y = quadraticBezier(lifePer, y1, my, y2);
 }
 
 void TParticle::_updatePosition() { r = startR + (dr - startR) * lifePer; }

@@ -23,7 +23,10 @@ std::shared_ptr<TGui> loadGui(const std::string& path) {
 
 void TGui::LoadMe(const std::string& path) {
   myPath = path;
-  parseTokens(files::readText(path).value_or(""));
+  std::optional<std::string> text = files::readText(path);
+  // A screen without its script would show no buttons and say nothing: report it like any missing file.
+  if (!text) sys::messageBox("GUI SCRIPT NOT FOUND: " + path);
+  parseTokens(text.value_or(""));
   readObjects();
 }
 

@@ -2,12 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <climits>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -142,7 +146,7 @@ Kind kind(const std::string& path) {
   struct stat st;
   if (path.empty() || ::stat(resolve(path).c_str(), &st) != 0) return Kind::NOTHING;
   if (S_ISDIR(st.st_mode)) return Kind::FOLDER;
-  return Kind::FILE;
+  return S_ISREG(st.st_mode) ? Kind::FILE : Kind::NOTHING;
 }
 
 bool createFolder(const std::string& path) {
@@ -155,24 +159,27 @@ std::string absolutePath(const std::string& path) {
   if (isEmbeddedPath(path)) return path;
   std::string real = resolve(path);
   if (!real.empty() && real[0] == '/') return real;
-  char cwd[PATH_MAX];
-  if (!::getcwd(cwd, sizeof cwd)) return real;
-  std::string base = cwd;
+  std::error_code error;
+  std::string base = std::filesystem::current_path(error).string();
+  if (error) return real;
   if (real.empty() || real == ".") return base;
   if (real.rfind("./", 0) == 0) real = real.substr(2);
   return base == "/" ? "/" + real : base + "/" + real;
 }
 
-std::optional<std::vector<unsigned char>> readBytes(const std::string& path) {
+std::optional<std::vector<unsigned char>> readBytes(const std::string& path, std::size_t maxBytes) {
+  maxBytes = std::min(maxBytes, MAX_READ_BYTES);
   if (isEmbeddedPath(path)) {
     const Embedded* e = findEmbedded(path);
     if (!e) return std::nullopt;
     return std::vector<unsigned char>(e->data, e->data + e->size);
   }
-  int fd = ::open(resolve(path).c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so a FIFO cannot stall the open; only regular files of sane size are read
+  // (a folder, a device or a pipe where data is expected counts as missing).
+  int fd = ::open(resolve(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > static_cast<off_t>(maxBytes)) {
     ::close(fd);
     return std::nullopt;
   }
@@ -186,14 +193,18 @@ std::optional<std::vector<unsigned char>> readBytes(const std::string& path) {
       return std::nullopt;
     }
     if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {  // grew while being read
+      ::close(fd);
+      return std::nullopt;
+    }
     bytes.insert(bytes.end(), buffer, buffer + n);
   }
   ::close(fd);
   return bytes;
 }
 
-std::optional<std::string> readText(const std::string& path) {
-  auto bytes = readBytes(path);
+std::optional<std::string> readText(const std::string& path, std::size_t maxBytes) {
+  auto bytes = readBytes(path, maxBytes);
   if (!bytes) return std::nullopt;
   return codec::decodeText(*bytes);
 }
@@ -202,14 +213,60 @@ std::vector<unsigned char> encodeText(const std::string& utf8) {
   return codec::encodeText(utf8);
 }
 
-bool writeAtomic(const std::string& path, const std::vector<unsigned char>& bytes) {
-  if (path.empty() || isEmbeddedPath(path)) return false;
-  // Overwrite an existing file of another case instead of adding a twin beside it.
-  std::string target = resolve(path);
-  if (kind(target) == Kind::FOLDER) return false;
-  std::string folder = folderOf(target);
-  std::string name = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
-  std::string tmpl = (folder == "/" ? "" : folder) + "/." + name + ".tmp-XXXXXX";
+namespace {
+
+constexpr char TEMPORARY_MARK[] = ".tmp-";
+constexpr std::size_t SUFFIX_LENGTH = 6;
+
+bool isSuffixCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+std::string randomSuffix() {
+  static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char raw[SUFFIX_LENGTH];
+  if (::getrandom(raw, sizeof raw, 0) != static_cast<ssize_t>(sizeof raw)) {
+    static std::atomic<unsigned> counter{0};
+    unsigned long long seed = static_cast<unsigned long long>(::getpid()) * 2654435761u ^ ++counter ^
+                              static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (unsigned char& b : raw) b = static_cast<unsigned char>(seed >>= 5);
+  }
+  std::string suffix;
+  for (unsigned char b : raw) suffix += letters[b % (sizeof letters - 1)];
+  return suffix;
+}
+
+enum class Written { DONE, FAILED, UNSUPPORTED };
+
+// Writes into a file without a name, which a kill simply drops, and names it only once it
+// is complete; the name lives until the rename, a moment later.
+Written writeThroughAnonymousFile(const std::string& folder, const std::string& prefix, const std::string& target,
+                                  const std::vector<unsigned char>& bytes) {
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) return Written::UNSUPPORTED;
+  if (::fchmod(fd, modeForNewFile(target)) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    ::close(fd);
+    return Written::FAILED;
+  }
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  std::string named;
+  for (int attempt = 0; attempt < 16 && named.empty(); ++attempt) {
+    std::string candidate = prefix + randomSuffix();
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) named = candidate;
+    else if (errno != EEXIST) break;
+  }
+  ::close(fd);
+  if (named.empty()) return Written::UNSUPPORTED;  // e.g. no /proc: the named way still works
+  if (::rename(named.c_str(), target.c_str()) != 0) {
+    ::unlink(named.c_str());
+    return Written::FAILED;
+  }
+  return Written::DONE;
+}
+
+bool writeThroughNamedTemporary(const std::string& prefix, const std::string& target,
+                                const std::vector<unsigned char>& bytes) {
+  std::string tmpl = prefix + std::string(SUFFIX_LENGTH, 'X');
   std::vector<char> tmpName(tmpl.begin(), tmpl.end());
   tmpName.push_back('\0');
   int fd = ::mkstemp(tmpName.data());
@@ -217,13 +274,49 @@ bool writeAtomic(const std::string& path, const std::vector<unsigned char>& byte
   bool ok = ::fchmod(fd, modeForNewFile(target)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(tmpName.data(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tmpName.data());
-    return false;
-  }
+  if (!ok) ::unlink(tmpName.data());
+  return ok;
+}
+
+bool isOurTemporaryName(const std::string& name) {
+  const std::size_t mark = sizeof TEMPORARY_MARK - 1;
+  if (name.size() < 2 + mark + SUFFIX_LENGTH || name[0] != '.') return false;
+  const std::size_t at = name.size() - SUFFIX_LENGTH - mark;
+  if (name.compare(at, mark, TEMPORARY_MARK) != 0) return false;
+  return std::all_of(name.end() - SUFFIX_LENGTH, name.end(), isSuffixCharacter);
+}
+
+}  // namespace
+
+bool writeAtomic(const std::string& path, const std::vector<unsigned char>& bytes) {
+  if (path.empty() || isEmbeddedPath(path)) return false;
+  // Overwrite an existing file of another case instead of adding a twin beside it.
+  std::string target = resolve(path);
+  if (kind(target) == Kind::FOLDER) return false;
+  std::string folder = folderOf(target);
+  std::string name = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+  const std::string prefix = (folder == "/" ? "" : folder) + "/." + name + TEMPORARY_MARK;
+  Written written = writeThroughAnonymousFile(folder, prefix, target, bytes);
+  if (written == Written::UNSUPPORTED)
+    written = writeThroughNamedTemporary(prefix, target, bytes) ? Written::DONE : Written::FAILED;
+  if (written != Written::DONE) return false;
   syncFolder(folder);
   trace::fileSaved(path);
   return true;
+}
+
+int removeStaleTemporaries(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  int removed = 0;
+  fs::recursive_directory_iterator it(folder, fs::directory_options::none, error), end;
+  for (; !error && it != end; it.increment(error)) {
+    if (it.depth() >= 4) it.disable_recursion_pending();
+    const fs::file_status status = it->symlink_status(error);
+    if (error || !fs::is_regular_file(status) || !isOurTemporaryName(it->path().filename().string())) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 bool writeTextAtomic(const std::string& path, const std::string& utf8) {

@@ -2,13 +2,17 @@
 // Files and folders. Paths from data are matched without regard to case, since content
 // is authored on every kind of file system.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace files {
 
-enum class Kind { NOTHING = 0, FILE = 1, FOLDER = 2 };
+enum class Kind { NOTHING = 0, FILE = 1, FOLDER = 2 };  // FILE: a regular file; devices and pipes are NOTHING
+
+// Larger files are not read: nothing the game reads comes near it.
+constexpr std::size_t MAX_READ_BYTES = 64u << 20;
 
 // The existing path that matches `path` ignoring case, else `path` unchanged.
 std::string resolve(const std::string& path);
@@ -18,14 +22,20 @@ std::string absolutePath(const std::string& path);
 
 // A whole text file decoded by its byte-order mark (UTF-16 LE/BE, UTF-8, else 8-bit
 // Latin-1) into UTF-8. Nothing when the file cannot be read.
-std::optional<std::string> readText(const std::string& path);
-std::optional<std::vector<unsigned char>> readBytes(const std::string& path);  // "incbin::" names too
+std::optional<std::string> readText(const std::string& path, std::size_t maxBytes = MAX_READ_BYTES);
+// A whole regular file of at most `maxBytes` ("incbin::" names too); nothing for anything else.
+std::optional<std::vector<unsigned char>> readBytes(const std::string& path, std::size_t maxBytes = MAX_READ_BYTES);
 
 // Encodes UTF-8 text as 8-bit when every character fits, else UTF-16 LE with a BOM.
 std::vector<unsigned char> encodeText(const std::string& utf8);
 // Writes a temporary file beside `path`, flushes it and renames it over `path`, so a crash
-// never leaves a half-written file. False (old file intact) when anything fails.
+// never leaves a half-written file. False (old file intact) when anything fails. The
+// temporary has no name until it is complete (where the file system allows), so a kill
+// almost never leaves one behind; removeStaleTemporaries clears the rest.
 bool writeAtomic(const std::string& path, const std::vector<unsigned char>& bytes);
+// Removes the temporaries that killed saves left in `folder` and its sub-folders
+// (".NAME.tmp-XXXXXX"); returns how many. For start-up, before anything is saved.
+int removeStaleTemporaries(const std::string& folder);
 bool writeTextAtomic(const std::string& path, const std::string& utf8);
 
 // Files compiled into the executable, opened as "incbin::" + name.

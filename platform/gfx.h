@@ -62,6 +62,25 @@ void cls();  // clears the current viewport with the clear colour
 // Batches of triangles handed to OpenGL since start (one draw call each): what a frame costs
 // the driver depends mostly on how many it sends.
 long long drawCalls();
+// What the driver was asked to do since start: draw calls, and the device pixels covered by
+// blended and by opaque drawing (clears not counted).
+struct DrawStats {
+  long long drawCalls = 0;
+  double pixelsBlended = 0, pixelsOpaque = 0;
+};
+DrawStats drawStats();
+
+// The drawing between these two calls, made at the very start of a frame (right after cls),
+// is what lies under everything else. When it is the same as the frame before's, the layer
+// shows the picture it kept instead of drawing it again; drawing that does not come in
+// batches (a clear, a viewport change, a texture changing) inside it simply turns the
+// keeping off for that frame.
+void beginCachedLayer();
+void endCachedLayer();
+// On by default: skip blends that change nothing, draw opaque pictures without blending,
+// keep cached layers. Off, every frame is drawn in full (the pictures must be the same).
+void setDrawingShortcuts(bool on);
+bool drawingShortcuts();
 
 void setColor(int r, int g, int b);
 void getColor(int& r, int& g, int& b);

@@ -42,7 +42,7 @@ bool createWindow(int width, int height) {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   gWindow = SDL_CreateWindow(gTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_OPENGL);
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (!gWindow) {
     std::fprintf(stderr, "window %dx%d: %s\n", width, height, SDL_GetError());
     return false;
@@ -56,6 +56,28 @@ bool createWindow(int width, int height) {
   }
   SDL_GL_MakeCurrent(gWindow, gContext);
   ++gContextNumber;
+  return true;
+}
+
+// The offscreen driver draws into a surface made once with its window; a new size needs a
+// new window. The context moves over to it, so every texture stays.
+bool surfaceKeepsItsFirstSize() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::string(driver) == "offscreen";
+}
+
+bool moveContextToNewWindow(int width, int height) {
+  SDL_Window* fresh = SDL_CreateWindow(gTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  if (!fresh) return false;
+  if (SDL_GL_MakeCurrent(fresh, gContext) != 0) {
+    std::fprintf(stderr, "moving the OpenGL context to a %dx%d window: %s\n", width, height, SDL_GetError());
+    SDL_DestroyWindow(fresh);
+    SDL_GL_MakeCurrent(gWindow, gContext);
+    return false;
+  }
+  SDL_DestroyWindow(gWindow);
+  gWindow = fresh;
   return true;
 }
 
@@ -88,6 +110,7 @@ bool init() {
 
 void shutdown() {
   if (gContext) {
+    detail::forgetFrameFences();
     SDL_GL_DeleteContext(gContext);
     gContext = nullptr;
   }
@@ -108,6 +131,11 @@ bool openMode(int width, int height, bool fullScreen, int /*depth*/, int refresh
   if (fullScreen && !fullScreenModeExists(width, height)) return false;
   if (!gWindow && !createWindow(width, height)) return false;
   detail::flushBatch();
+  int shownWidth = 0, shownHeight = 0;
+  SDL_GetWindowSize(gWindow, &shownWidth, &shownHeight);
+  if (surfaceKeepsItsFirstSize() && (shownWidth != width || shownHeight != height) &&
+      !moveContextToNewWindow(width, height))
+    return false;
   if (fullScreen) {
     SDL_DisplayMode mode{};
     mode.w = width;
@@ -170,7 +198,10 @@ void flip() {
   detail::flushBatch();
   if (gFrameHook) gFrameHook();
   detail::flushBatch();
-  if (gWindow) SDL_GL_SwapWindow(gWindow);
+  if (gWindow) {
+    SDL_GL_SwapWindow(gWindow);
+    detail::frameSwapped();
+  }
   if (sys::fixedStep()) {
     sys::advanceFixedFrame();
   } else if (!gVsync) {

@@ -7,11 +7,6 @@
 namespace gfx {
 
 namespace {
-struct Vertex {
-  float x, y, u, v;
-  std::uint32_t color;  // premultiplied RGBA bytes
-};
-
 struct DrawState {
   int r = 255, g = 255, b = 255;
   float alpha = 1;
@@ -26,12 +21,17 @@ struct DrawState {
   FontPtr font;
 } gState;
 
+using detail::Vertex;
 std::vector<Vertex> gBatch;
 GLuint gBatchTexture = 0;
 int gBatchBlend = -1;
+unsigned long long gBatchSerial = 0;
 std::uint32_t gVertexColor = 0xFFFFFFFFu;
 bool gVertexColorStale = false;  // colour or alpha changed since gVertexColor was made
-long long gDrawCalls = 0;
+DrawStats gStats;
+bool gShortcuts = true;
+float gDeviceScaleX = 1, gDeviceScaleY = 1;  // device pixels per virtual unit
+detail::DeviceBox gScissor;
 
 void updateMatrix() {
   // Scale changes far more often than rotation: the sine and cosine are kept for the angle.
@@ -83,15 +83,52 @@ void applyBlend(int mode) {
   }
 }
 
-void pushVertices(detail::Texture& texture, const detail::Corner* corners, const int* order, int count) {
+bool blends(int mode) { return mode != BLEND_SOLID && mode != BLEND_MASK; }
+
+// Device pixels a triangle fan of `count` corners covers inside the viewport: its exact area,
+// cut by the share of its bounding box that lies in the viewport (exact for upright rectangles).
+double coveredPixels(const detail::Corner* corners, int count) {
+  double twiceArea = 0;
+  float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+  for (int i = 0; i < count; ++i) {
+    const detail::Corner &a = corners[i], &b = corners[(i + 1) % count];
+    twiceArea += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    left = std::min(left, a.x), right = std::max(right, a.x), top = std::min(top, a.y), bottom = std::max(bottom, a.y);
+  }
+  const double boxArea = static_cast<double>(right - left) * (bottom - top);
+  if (boxArea <= 0) return 0;
+  const float viewLeft = static_cast<float>(gState.viewX) - gState.originX;
+  const float viewTop = static_cast<float>(gState.viewY) - gState.originY;
+  const double inWidth = std::min(right, viewLeft + gState.viewWidth) - std::max(left, viewLeft);
+  const double inHeight = std::min(bottom, viewTop + gState.viewHeight) - std::max(top, viewTop);
+  if (inWidth <= 0 || inHeight <= 0) return 0;
+  return std::abs(twiceArea) * 0.5 * (inWidth * inHeight / boxArea) * gDeviceScaleX * gDeviceScaleY;
+}
+
+void countPixels(const detail::Corner* corners, int count, int blend) {
+  const double pixels = coveredPixels(corners, count);
+  (blends(blend) ? gStats.pixelsBlended : gStats.pixelsOpaque) += pixels;
+}
+
+void pushVertices(detail::Texture& texture, bool opaque, const detail::Corner* corners, int cornerCount,
+                  const int* order, int count) {
   if (!detail::contextAlive()) return;
+  if (gVertexColorStale) updateVertexColor();
+  int blend = gState.blend;
+  if (gShortcuts && blends(blend)) {
+    // A blend that adds nothing leaves every pixel as it was; an opaque source at full
+    // alpha replaces what is under it, so it needs no blending.
+    if (gVertexColor == 0) return;
+    if (blend == BLEND_ALPHA && opaque && gVertexColor >> 24 == 255) blend = BLEND_SOLID;
+  }
+  countPixels(corners, cornerCount, blend);
   GLuint id = texture.bind();
-  if (id != gBatchTexture || gState.blend != gBatchBlend) {
+  if (id != gBatchTexture || blend != gBatchBlend) {
     detail::flushBatch();
     gBatchTexture = id;
-    gBatchBlend = gState.blend;
+    gBatchSerial = texture.serial;
+    gBatchBlend = blend;
   }
-  if (gVertexColorStale) updateVertexColor();
   for (int i = 0; i < count; ++i) {
     const detail::Corner& c = corners[order[i]];
     gBatch.push_back({c.x + gState.originX, c.y + gState.originY, c.u, c.v, gVertexColor});
@@ -111,6 +148,7 @@ std::uint32_t premultiply(std::uint32_t rgba) {
 Texture::~Texture() {
   if (id && contextAlive()) {
     flushBatch();
+    layerInterrupted();
     glDeleteTextures(1, &id);
   }
 }
@@ -124,6 +162,7 @@ GLuint Texture::bind() {
   }
   if (id && !dirty) return id;
   flushBatch();  // the pending triangles may use this texture's old pixels
+  layerInterrupted();
   upload();
   glBindTexture(GL_TEXTURE_2D, gBatchTexture);
   return id;
@@ -147,6 +186,8 @@ void Texture::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, mipmapped ? GL_TRUE : GL_FALSE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   }
+  static unsigned long long uploads = 0;
+  serial = ++uploads;
   dirty = false;
   dirtyRowsOnly_ = false;
   if (!keepPixels) std::vector<std::uint32_t>().swap(pixels);
@@ -164,14 +205,14 @@ void Texture::markDirtyRows(int y0, int y1) {
   }
 }
 
-void pushQuad(Texture& texture, const Corner (&corners)[4]) {
+void pushQuad(Texture& texture, const Corner (&corners)[4], bool opaque) {
   static const int order[6] = {0, 1, 2, 0, 2, 3};
-  pushVertices(texture, corners, order, 6);
+  pushVertices(texture, opaque, corners, 4, order, 6);
 }
 
-void pushTriangle(Texture& texture, const Corner (&corners)[3]) {
+void pushTriangle(Texture& texture, const Corner (&corners)[3], bool opaque) {
   static const int order[3] = {0, 1, 2};
-  pushVertices(texture, corners, order, 3);
+  pushVertices(texture, opaque, corners, 3, order, 3);
 }
 
 void flushBatch() {
@@ -179,19 +220,26 @@ void flushBatch() {
     gBatch.clear();
     return;
   }
-  applyBlend(gBatchBlend);
+  if (!recordBatch(gBatchTexture, gBatchSerial, gBatchBlend, gBatch))
+    drawBatch(gBatchTexture, gBatchBlend, gBatch.data(), gBatch.size());
+  gBatch.clear();
+}
+
+void drawBatch(GLuint texture, int blend, const Vertex* vertices, std::size_t count) {
+  applyBlend(blend);
   glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, gBatchTexture);
+  glBindTexture(GL_TEXTURE_2D, texture);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
-  glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &gBatch[0].x);
-  glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &gBatch[0].u);
-  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &gBatch[0].color);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(gBatch.size()));
-  ++gDrawCalls;
-  gBatch.clear();
+  glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].x);
+  glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].u);
+  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &vertices[0].color);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
+  ++gStats.drawCalls;
 }
+
+void countOpaqueQuad(const Corner (&corners)[4]) { countPixels(corners, 4, BLEND_SOLID); }
 
 void transformRect(float x, float y, float w, float h, float hx, float hy, float (&xs)[4], float (&ys)[4]) {
   const float left = -hx, top = -hy, right = w - hx, bottom = h - hy;
@@ -206,7 +254,10 @@ void transformRect(float x, float y, float w, float h, float hx, float hy, float
 void applyViewState() {
   if (!contextAlive()) return;
   flushBatch();
+  layerInterrupted();
   int gw = graphicsWidth(), gh = graphicsHeight();
+  gDeviceScaleX = static_cast<float>(gw / gState.virtualWidth);
+  gDeviceScaleY = static_cast<float>(gh / gState.virtualHeight);
   glViewport(0, 0, gw, gh);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -220,9 +271,12 @@ void applyViewState() {
   int x1 = static_cast<int>(std::lround((gState.viewX + gState.viewWidth) * sx));
   int y0 = static_cast<int>(std::lround(gState.viewY * sy));
   int y1 = static_cast<int>(std::lround((gState.viewY + gState.viewHeight) * sy));
+  gScissor = {x0, gh - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   glEnable(GL_SCISSOR_TEST);
-  glScissor(x0, gh - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+  glScissor(gScissor.x, gScissor.y, gScissor.width, gScissor.height);
 }
+
+DeviceBox scissorBox() { return gScissor; }
 
 void resetDrawState() {
   gBatch.clear();
@@ -282,11 +336,15 @@ void getClearColor(int& r, int& g, int& b) {
   b = gState.clearB;
 }
 
-long long drawCalls() { return gDrawCalls; }
+long long drawCalls() { return gStats.drawCalls; }
+DrawStats drawStats() { return gStats; }
+void setDrawingShortcuts(bool on) { gShortcuts = on; }
+bool drawingShortcuts() { return gShortcuts; }
 
 void cls() {
   if (!detail::contextAlive()) return;
   detail::flushBatch();
+  detail::layerInterrupted();
   glClearColor(gState.clearR / 255.0f, gState.clearG / 255.0f, gState.clearB / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -351,7 +409,7 @@ void drawImageRect(const Image& image, float x, float y, float sx, float sy, flo
   const float u1 = (sx + sw) / texture.width, v1 = (sy + sh) / texture.height;
   const detail::Corner corners[4] = {
       {xs[0], ys[0], u0, v0}, {xs[1], ys[1], u1, v0}, {xs[2], ys[2], u1, v1}, {xs[3], ys[3], u0, v1}};
-  detail::pushQuad(texture, corners);
+  detail::pushQuad(texture, corners, impl.opaque());
 }
 
 void drawImage(const Image& image, float x, float y, int frame) {
@@ -367,7 +425,7 @@ void fillQuad(const float (&xs)[4], const float (&ys)[4]) {
   const float u = white.u, v = white.v;
   const detail::Corner corners[4] = {{xs[0], ys[0], u, v}, {xs[1], ys[1], u, v}, {xs[2], ys[2], u, v},
                                      {xs[3], ys[3], u, v}};
-  detail::pushQuad(white.texture, corners);
+  detail::pushQuad(white.texture, corners, true);
 }
 }  // namespace
 
@@ -419,7 +477,7 @@ void drawOval(float x, float y, float width, float height, bool filled) {
     if (filled) {
       const detail::WhiteSpot white = detail::whiteSpot();
       const detail::Corner tri[3] = {{cx, cy, white.u, white.v}, {ax, ay, white.u, white.v}, {bx, by, white.u, white.v}};
-      detail::pushTriangle(white.texture, tri);
+      detail::pushTriangle(white.texture, tri, true);
     } else {
       float ix0, iy0, ix1, iy1;
       point(i, 1, ix0, iy0);

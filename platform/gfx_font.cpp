@@ -153,7 +153,7 @@ void drawText(const std::string& utf8Text, float x, float y, bool centerX, bool 
       const float v1 = static_cast<float>(glyph.y + glyph.height) / kPageSize;
       const detail::Corner corners[4] = {
           {xs[0], ys[0], u0, v0}, {xs[1], ys[1], u1, v0}, {xs[2], ys[2], u1, v1}, {xs[3], ys[3], u0, v1}};
-      detail::pushQuad(page, corners);
+      detail::pushQuad(page, corners, false);
     }
     penX += glyph.advance;
   }

@@ -5,20 +5,23 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
+#include "platform/files.h"
 #include "platform/gfx_internal.h"
 
 namespace gfx {
 
 namespace {
+// Larger pictures are refused before their pixels are allocated.
+constexpr unsigned MAX_PICTURE_SIDE = 8192;
+
 bool decodePng(const std::vector<unsigned char>& bytes, int& width, int& height, std::vector<std::uint32_t>& rgba) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
   image.format = PNG_FORMAT_RGBA;
-  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+  if (image.width == 0 || image.height == 0 || image.width > MAX_PICTURE_SIDE || image.height > MAX_PICTURE_SIDE) {
     png_image_free(&image);
     return false;
   }
@@ -55,9 +58,13 @@ bool decodeJpeg(const std::vector<unsigned char>& bytes, int& width, int& height
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
+  if (info.image_width > MAX_PICTURE_SIDE || info.image_height > MAX_PICTURE_SIDE) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
-  if (info.output_width > 16384 || info.output_height > 16384 || info.output_components != 3) {
+  if (info.output_width > MAX_PICTURE_SIDE || info.output_height > MAX_PICTURE_SIDE || info.output_components != 3) {
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -79,6 +86,10 @@ bool decodeJpeg(const std::vector<unsigned char>& bytes, int& width, int& height
   width = w;
   height = h;
   return true;
+}
+
+bool allOpaque(const std::vector<std::uint32_t>& rgba) {
+  return std::all_of(rgba.begin(), rgba.end(), [](std::uint32_t pixel) { return pixel >> 24 == 255; });
 }
 
 detail::TexturePtr makeTexture(int width, int height, const std::vector<std::uint32_t>& rgba, int flags) {
@@ -103,16 +114,14 @@ bool decodeImage(const std::vector<unsigned char>& bytes, int& width, int& heigh
 }
 
 bool decodeImageFile(const std::string& path, int& width, int& height, std::vector<std::uint32_t>& rgba) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return decodeImage(bytes, width, height, rgba);
+  std::optional<std::vector<unsigned char>> bytes = files::readBytes(path);
+  return bytes && decodeImage(*bytes, width, height, rgba);
 }
 
 ImagePtr createImage(int width, int height, const std::vector<std::uint32_t>& rgba, int flags) {
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height) return nullptr;
   return std::make_shared<detail::ImageImpl>(makeTexture(width, height, rgba, flags), width, height,
-                                             std::vector<std::pair<int, int>>{{0, 0}});
+                                             std::vector<std::pair<int, int>>{{0, 0}}, allOpaque(rgba));
 }
 
 namespace {
@@ -126,7 +135,7 @@ ImagePtr pictureImage(int width, int height, const std::vector<std::uint32_t>& r
     std::transform(rgba.begin(), rgba.end(), premultiplied.begin(), detail::premultiply);
     if (auto place = detail::placeInAtlas(width, height, premultiplied))
       return std::make_shared<detail::ImageImpl>(place->page, width, height, std::vector<std::pair<int, int>>{{0, 0}},
-                                                 place->x, place->y);
+                                                 allOpaque(rgba), place->x, place->y);
   }
   return createImage(width, height, rgba, flags);
 }
@@ -158,7 +167,7 @@ ImagePtr loadAnimImage(const std::string& path, int frameWidth, int frameHeight,
   for (int i = firstFrame; i < firstFrame + count; ++i)
     origins.emplace_back(i % columns * frameWidth, i / columns * frameHeight);
   return std::make_shared<detail::ImageImpl>(makeTexture(width, height, rgba, flags), frameWidth, frameHeight,
-                                             std::move(origins));
+                                             std::move(origins), allOpaque(rgba));
 }
 
 ImagePtr grabBackBuffer(int x, int y, int width, int height) {

@@ -21,6 +21,7 @@ struct Texture {
   bool filtered = true, mipmapped = false;
   bool keepPixels = false;  // glyph and atlas pages keep theirs to add more later
   bool dirty = true;
+  unsigned long long serial = 0;  // changes with every upload: same serial, same pixels
   std::vector<std::uint32_t> pixels;
   ~Texture();
   GLuint bind();  // uploads when needed; 0 without a context
@@ -39,10 +40,12 @@ using TexturePtr = std::shared_ptr<Texture>;
 class ImageImpl final : public Image {
  public:
   // (placeX, placeY): where the picture lies on its texture, which it may share with others.
+  // `opaque`: every pixel has full alpha.
   ImageImpl(TexturePtr texture, int frameWidth, int frameHeight, std::vector<std::pair<int, int>> frameOrigins,
-            int placeX = 0, int placeY = 0)
+            bool opaque, int placeX = 0, int placeY = 0)
       : texture_(std::move(texture)), frameWidth_(frameWidth), frameHeight_(frameHeight),
-        frameOrigins_(std::move(frameOrigins)), placeX_(placeX), placeY_(placeY) {}
+        frameOrigins_(std::move(frameOrigins)), opaque_(opaque), placeX_(placeX), placeY_(placeY) {}
+  bool opaque() const { return opaque_; }
   int placeX() const { return placeX_; }
   int placeY() const { return placeY_; }
   int width() const override { return frameWidth_; }
@@ -58,6 +61,7 @@ class ImageImpl final : public Image {
   TexturePtr texture_;
   int frameWidth_, frameHeight_;
   std::vector<std::pair<int, int>> frameOrigins_;
+  bool opaque_;
   int placeX_, placeY_;
 };
 
@@ -84,14 +88,43 @@ int contextNumber();
 bool contextAlive();
 SDL_Window* window();
 
+// Called after each swap: waits until the frame before this one is finished, so that at most
+// one frame is ever queued in the driver. forgetFrameFences() before the context goes.
+void frameSwapped();
+void forgetFrameFences();
+
 // Textured, coloured quad in virtual coordinates (before the origin is added); corners in
 // the order top-left, top-right, bottom-right, bottom-left.
 struct Corner {
   float x, y, u, v;
 };
-void pushQuad(Texture& texture, const Corner (&corners)[4]);
-void pushTriangle(Texture& texture, const Corner (&corners)[3]);
+// `opaque`: the texture's pixels under the shape all have full alpha.
+void pushQuad(Texture& texture, const Corner (&corners)[4], bool opaque);
+void pushTriangle(Texture& texture, const Corner (&corners)[3], bool opaque);
 void flushBatch();
+
+// A corner as OpenGL gets it: absolute virtual coordinates.
+struct Vertex {
+  float x, y, u, v;
+  std::uint32_t color;  // premultiplied RGBA bytes
+};
+// Sends triangles to OpenGL at once.
+void drawBatch(GLuint texture, int blend, const Vertex* vertices, std::size_t count);
+// Counts a quad drawn without blending in the drawing statistics.
+void countOpaqueQuad(const Corner (&corners)[4]);
+
+// While a cached layer records, a flushed batch goes to it instead of OpenGL (false: nothing
+// records). Anything else that touches OpenGL calls layerInterrupted() first: the layer then
+// sends what it holds and stops recording for this frame.
+bool recordBatch(GLuint texture, unsigned long long serial, int blend, const std::vector<Vertex>& vertices);
+void layerInterrupted();
+
+// A rectangle of device pixels, bottom-up as OpenGL counts.
+struct DeviceBox {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const DeviceBox&) const = default;
+};
+DeviceBox scissorBox();  // where the current viewport lets drawing through
 
 // Places a w x h rectangle whose handle is (hx, hy) at (x, y) with the current scale and
 // rotation; writes the four positions.

@@ -44,6 +44,8 @@ float gMouseX = 0, gMouseY = 0;
 std::deque<std::uint32_t> gChars;
 bool gFocused = true, gMinimized = false;
 bool gCloseRequested = false;
+bool gResized = false;
+bool gExposed = false;  // the window's picture was lost or is shown anew: it must be drawn again
 bool gScripted = false;
 std::vector<Injected> gInjected;
 
@@ -141,7 +143,10 @@ void handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: if (userInput) gFocused = false; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: if (userInput) gFocused = true; break;
         case SDL_WINDOWEVENT_MINIMIZED: if (userInput) gMinimized = true; break;
-        case SDL_WINDOWEVENT_RESTORED: gMinimized = false; break;
+        case SDL_WINDOWEVENT_RESTORED: gMinimized = false; gExposed = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN: gExposed = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: gResized = true; gExposed = true; break;
         default: break;
       }
       break;
@@ -260,10 +265,22 @@ bool suspended() {
   return !gFocused || gMinimized;
 }
 
+bool windowExposed() {
+  const bool exposed = gExposed;
+  gExposed = false;
+  return exposed;
+}
+
 bool closeRequested() {
   bool requested = gCloseRequested;
   gCloseRequested = false;
   return requested;
+}
+
+bool windowResized() {
+  bool resized = gResized;
+  gResized = false;
+  return resized;
 }
 
 void injectMouseMove(float virtualX, float virtualY) { gInjected.emplace_back(MoveEvent{virtualX, virtualY}); }

@@ -9,7 +9,7 @@ namespace input {
 enum Key : int {
   KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_SHIFT = 16, KEY_CONTROL = 17, KEY_ESCAPE = 27,
   KEY_SPACE = 32, KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40, KEY_DELETE = 46,
-  KEY_0 = 48, KEY_A = 65, KEY_F1 = 112, KEY_F4 = 115, KEY_F12 = 123,
+  KEY_0 = 48, KEY_A = 65, KEY_F1 = 112, KEY_F4 = 115, KEY_F11 = 122, KEY_F12 = 123,
   KEY_LSHIFT = 160, KEY_RSHIFT = 161, KEY_LCONTROL = 162, KEY_RCONTROL = 163, KEY_LALT = 164, KEY_RALT = 165,
   KEY_COUNT = 256
 };
@@ -35,6 +35,8 @@ void flushMouse();
 
 bool suspended();           // the window does not have the focus
 bool closeRequested();      // reading clears the request
+bool windowResized();       // the window's size changed since the last call
+bool windowExposed();       // the window must be drawn again (shown, uncovered, resized); reading clears it
 
 // Event injection, used by input scripts; takes effect at the next poll().
 void injectMouseMove(float virtualX, float virtualY);

@@ -1,6 +1,9 @@
 #include "platform/lua_script.h"
 
+#include <chrono>
 #include <cstdlib>
+
+#include "platform/lua_string_limits.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -15,6 +18,7 @@ struct ScriptObject::State {
   Limits limits;
   std::size_t memoryUsed = 0;
   long instructionsUsed = 0;
+  std::chrono::steady_clock::time_point deadline;
   bool overBudget = false;
   int instanceRef = LUA_NOREF;
 
@@ -48,10 +52,13 @@ void* allocate(void* ud, void* ptr, std::size_t oldSize, std::size_t newSize) {
   return grown;
 }
 
-void countInstructions(lua_State* L, lua_Debug*) {
+// Runs every HOOK_EVERY instructions and at every call, so the clock is also looked at
+// between calls of C functions that run long without a single instruction.
+void countInstructions(lua_State* L, lua_Debug* event) {
   ScriptObject::State* state = stateOf(L);
-  state->instructionsUsed += HOOK_EVERY;
-  if (state->instructionsUsed > state->limits.instructionsPerCall) {
+  if (event->event == LUA_HOOKCOUNT) state->instructionsUsed += HOOK_EVERY;
+  if (state->instructionsUsed > state->limits.instructionsPerCall ||
+      std::chrono::steady_clock::now() > state->deadline) {
     state->overBudget = true;
     luaL_error(L, "script ran too long and was stopped");
   }
@@ -110,6 +117,7 @@ void buildSandbox(lua_State* L) {
   lua_pushnil(L);
   lua_setfield(L, -2, "dump");
   lua_pop(L, 1);
+  boundStringLibrary(L);
 }
 
 std::string errorText(lua_State* L) {
@@ -122,7 +130,10 @@ std::string errorText(lua_State* L) {
 bool runBudgeted(ScriptObject::State& state, lua_CFunction step, void* ud, std::string& error) {
   state.instructionsUsed = 0;
   state.overBudget = false;
-  lua_sethook(state.L, countInstructions, LUA_MASKCOUNT, HOOK_EVERY);
+  state.deadline = std::chrono::steady_clock::now() +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(state.limits.secondsPerCall));
+  lua_sethook(state.L, countInstructions, LUA_MASKCOUNT | LUA_MASKCALL, HOOK_EVERY);
   int status = lua_cpcall(state.L, step, ud);
   lua_sethook(state.L, nullptr, 0, 0);
   if (status == 0) return true;

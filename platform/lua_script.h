@@ -2,7 +2,8 @@
 // Lua 5.1 scripts that GUI scripts may declare. A script is data a player can edit, so it
 // runs in a state of its own that can reach neither the program nor the machine: no os, io,
 // package/require, file loading, bytecode, debug or coroutines; each call has an instruction
-// budget and the state a memory cap, so a runaway script is stopped instead of hanging the game.
+// budget and a wall-clock limit, the state a memory cap, and the string library refuses work
+// it could not finish quickly, so a runaway script is stopped instead of hanging the game.
 
 #include <cstddef>
 #include <memory>
@@ -13,6 +14,8 @@ namespace lua {
 struct Limits {
   long instructionsPerCall = 20'000'000;
   std::size_t memoryBytes = 32u << 20;
+  // Checked along with the instruction count, so it also catches time spent in C functions.
+  double secondsPerCall = 2.0;
 };
 
 class ScriptObject {

@@ -1,5 +1,6 @@
 #include "puzzle/atile.h"
 
+#include "core/ekran.h"
 #include "core/globals.h"
 #include "platform/system.h"
 #include "puzzle/level.h"
@@ -7,6 +8,7 @@
 #include "puzzle/tile_data.h"
 #include "resources/mouse.h"
 
+#include <numbers>
 #include <cmath>
 
 float TATile::pulse = 0;
@@ -15,17 +17,11 @@ float TATile::pulseTarget = 0;
 namespace {
 
 constexpr float kStep = 0.05f;
-constexpr float kPi = 3.14159265358979f;
-
-void moveToward(float& value, float target, float step) {
-  if (value < target) value = std::min(value + step, target);
-  else if (value > target) value = std::max(value - step, target);
-}
 
 }  // namespace
 
 void TATile::updateTileAnim() {
-  moveToward(pulse, pulseTarget, kStep * delta);
+  pulse = stepToward(pulse, pulseTarget, kStep * delta);
   if (pulse == pulseTarget) pulseTarget = pulseTarget == 0 ? 1.0f : 0.0f;
 }
 
@@ -110,7 +106,7 @@ std::string TATile::getMyString() const {
   return std::to_string(td ? td->id : 0) + (odkryte ? "|1" : "|0") + (zepsute ? "|1" : "|0");
 }
 
-void TATile::_updateAlpha() { moveToward(drawAlpha, dDrawAlpha, kStep * delta); }
+void TATile::_updateAlpha() { drawAlpha = stepToward(drawAlpha, dDrawAlpha, kStep * delta); }
 
 void TATile::_updateState() {
   if (state == STATE_NONE || sys::millisecs() < time) return;
@@ -123,12 +119,12 @@ void TATile::_updateState() {
 void TATile::_updatePer() {
   if (per == 1) return;
   per = std::min(per + kStep * delta, 1.0f);
-  drawScale = 1 + 0.3f * std::sin(kPi * per);
-  drawAlpha = std::sin(kPi / 2 * per);
+  drawScale = 1 + 0.3f * std::sin(std::numbers::pi_v<float> * per);
+  drawAlpha = std::sin(std::numbers::pi_v<float> / 2 * per);
 }
 
 void TATile::updateTutorial() {
-  moveToward(lightUPa, dLightUpA, kStep * delta);
+  lightUPa = stepToward(lightUPa, dLightUpA, kStep * delta);
   if ((zadanie == "UNCOVER" && odkryte) || (zadanie == "BROKE" && (odkryte || zepsute))) tutorialEndZadanie();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/curve.h"
 #include "audio/global_snd.h"
 #include "core/globals.h"
 #include "effects/effect_target.h"
@@ -46,8 +47,8 @@ void TFlyingAddHint::update() {
   per = std::min(per + speed * delta, 1.0f);
   rot += 5 * delta;
   const float t = std::sin(90 * kDegrees * per);
-  x = x1 + 2 * t * (mx - x1) + t * t * (x1 + x2 - 2 * mx);
-  y = y1 + 2 * t * (my - y1) + t * t * (y1 + y2 - 2 * my);
+  x = quadraticBezier(t, x1, mx, x2);
+  y = quadraticBezier(t, y1, my, y2);
   const int now = sys::millisecs();
   if (now > partTime) {
     partTime = now + 10;

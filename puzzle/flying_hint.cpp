@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/curve.h"
 #include "core/globals.h"
 #include "platform/system.h"
 #include "puzzle/atile.h"
@@ -15,9 +16,8 @@ void TFlyingHint::update() {
     return;
   }
   per = std::min(per + 0.007f * delta, 1.0f);
-  const float p2 = per * per;
-  x = (x2 - 2 * mx + x1) * p2 + 2 * (mx - x1) * per + x1;
-  y = (y2 - 2 * my + y1) * p2 + 2 * (my - y1) * per + y1;
+  x = quadraticBezier(per, x1, mx, x2);
+  y = quadraticBezier(per, y1, my, y2);
   if (per >= 1) bylo = 1;
 }
 

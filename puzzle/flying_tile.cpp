@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/curve.h"
 #include "platform/gfx.h"
 #include "platform/system.h"
 #include "puzzle/atile.h"
@@ -92,8 +93,8 @@ void TFlyingTile::_updateScale() { scale = lerpTo(stScale, dScale, per); }
 void TFlyingTile::_updateRotation() { rot = lerpTo(stRot, dRot, per); }
 
 void TFlyingTile::_updatePosition() {
-  x = x1 + 2 * per * (mx - x1) + per * per * (x1 + x2 - 2 * mx);
-  y = y1 + 2 * per * (my - y1) + per * per * (y1 + y2 - 2 * my);
+  x = quadraticBezier(per, x1, mx, x2);
+  y = quadraticBezier(per, y1, my, y2);
 }
 
 void TFlyingTile::_drawNormal() {

@@ -64,6 +64,9 @@ class TLevel {
   std::string backgroundUrl;
   int score = 0;
   std::vector<std::shared_ptr<TAddFrame>> additionalFrames;
+  // Why the loaded level cannot be played ("" when it can): a level nobody can play must
+  // be refused, never counted as won.
+  std::string unplayable;
 
   TLevel();
   ~TLevel();
@@ -121,6 +124,10 @@ class TLevel {
  private:
   bool inGrid(int r, int c) const { return r >= 0 && c >= 0 && r < rows && c < cols; }
 };
+
+// Grids the game can show: at the smallest tile and half scale, 64 tiles fill the screen.
+constexpr int kMaxGridSide = 64;
+bool gridSizeFits(int rows, int cols);
 
 std::shared_ptr<TLevel> LoadLevel(const std::string& path);
 bool SaveLevel(TLevel& level, const std::string& path);

@@ -16,13 +16,26 @@
 namespace {
 
 constexpr int kMaxHints = 9;
-// Larger grids than any level uses are read as empty: a damaged file must not make the
-// game allocate without bound.
-constexpr int kMaxGridSide = 100;
+// Numbers from the file are kept within what the game can draw and count before any
+// arithmetic sees them; a damaged or hostile file must not overflow the layout.
+constexpr float kMaxScale = 8;
+constexpr float kMaxOffset = 4096;  // "position" and "modXY", in screen pixels
+constexpr int kMaxCount = 999999;   // mistakes, score, seconds, music number
 
 int Int(double v) { return truncToInt(v); }
 
 int readInt(const TRCMFile& file, const std::string& path, int index = 0) { return Int(file.getFloat(path, index)); }
+
+int readCount(const TRCMFile& file, const std::string& path, int index = 0, int most = kMaxCount) {
+  return std::clamp(readInt(file, path, index), 0, most);
+}
+
+// Not-a-number reads as `fallback`.
+float readClamped(const TRCMFile& file, const std::string& path, int index, float lowest, float highest,
+                  float fallback = 0) {
+  const float v = file.getFloat(path, index);
+  return v != v ? fallback : std::clamp(v, lowest, highest);
+}
 
 std::string rowKey(int r) { return "level::tiles::row" + std::to_string(r); }
 
@@ -33,32 +46,59 @@ std::vector<std::string> tileParts(const TRCMFile& file, int r, int c, size_t co
   return parts;
 }
 
+// A level is playable when something on its grid is left to do: a picture tile to uncover
+// (Picross) or a colour to paint (Fill). Anything else would be won on its first frame.
+std::string whyUnplayable(const TLevel& level, const TRCMFile& file, int rowsAsked, int colsAsked) {
+  switch (file._status) {
+    case RcmStatus::MISSING: return "the file was not found";
+    case RcmStatus::UNREADABLE: return "the file cannot be read";
+    case RcmStatus::BROKEN: return "the file is damaged";
+    case RcmStatus::READ: break;
+  }
+  if (level.tryb != 0 && level.tryb != 1) return "unknown kind of level " + std::to_string(level.tryb);
+  if (!gridSizeFits(rowsAsked, colsAsked))
+    return "grid size " + std::to_string(rowsAsked) + " x " + std::to_string(colsAsked) + " is not between 1 and " +
+           std::to_string(kMaxGridSide);
+  if (level.tryb == 1) {
+    for (const auto& row : level.atiles)
+      for (const auto& t : row)
+        if (t->td) return "";
+    return "no tile has a picture (is data/atiles.dat readable?)";
+  }
+  for (const auto& row : level.tile)
+    for (const auto& t : row)
+      if (t->color) return "";
+  return "no tile has a colour";
+}
+
 }  // namespace
 
+bool gridSizeFits(int rows, int cols) { return rows >= 1 && cols >= 1 && rows <= kMaxGridSide && cols <= kMaxGridSide; }
+
 void TLevel::_LOAD_Standard(const TRCMFile& file) {
-  scale = file.getFloat("level::data::scale");
-  x = file.getFloat("level::data::position", 0);
-  y = file.getFloat("level::data::position", 1);
+  scale = readClamped(file, "level::data::scale", 0, 0, kMaxScale, 1);
+  x = readClamped(file, "level::data::position", 0, -kMaxOffset, kMaxOffset);
+  y = readClamped(file, "level::data::position", 1, -kMaxOffset, kMaxOffset);
   myX = Int(x);
   myY = Int(y);
-  actMusicN = readInt(file, "level::data::actMusicN");
-  score = readInt(file, "level::data::score");
-  time = readInt(file, "level::data::time");
+  actMusicN = readCount(file, "level::data::actMusicN");
+  score = readCount(file, "level::data::score");
+  time = readCount(file, "level::data::time");
   backgroundUrl = file.getString("level::data::background");
   if (backgroundUrl.empty()) backgroundUrl = "gfx/backgrounds/background_1.jpg";
   rows = readInt(file, "level::data::dims", 0);
   cols = readInt(file, "level::data::dims", 1);
-  if (rows < 0 || cols < 0 || rows > kMaxGridSide || cols > kMaxGridSide) rows = cols = 0;
-  mistakes = readInt(file, "level::data::mistakes");
-  if (const int limit = readInt(file, "level::data::maxMistakes"); limit != 0) maxMistakes = limit;
-  maxHintsCount = std::min(readInt(file, "level::data::hints", 1), kMaxHints);
-  hintsCount = std::min(readInt(file, "level::data::hints", 0), kMaxHints);
-  size = readInt(file, "level::data::size");
+  if (!gridSizeFits(rows, cols)) rows = cols = 0;
+  mistakes = readCount(file, "level::data::mistakes");
+  if (const int limit = readInt(file, "level::data::maxMistakes"); limit != 0) maxMistakes = std::clamp(limit, 0, kMaxCount);
+  maxHintsCount = readCount(file, "level::data::hints", 1, kMaxHints);
+  hintsCount = readCount(file, "level::data::hints", 0, kMaxHints);
+  size = readCount(file, "level::data::size", 0, kTileSizes - 1);
   tryb = readInt(file, "level::data::tryb");
   int flags[kMaxHints];
   for (int i = 0; i < kMaxHints; ++i) flags[i] = readInt(file, "level::data::h" + std::to_string(i + 1));
-  modAX = file.getFloat("level::data::modXY", 0);
-  modAY = file.getFloat("level::data::modXY", 1);
+  modAX = readClamped(file, "level::data::modXY", 0, -kMaxOffset, kMaxOffset);
+  modAY = readClamped(file, "level::data::modXY", 1, -kMaxOffset, kMaxOffset);
 
   // Only h1..h3 are saved; the count says how many slots were available.
   if (static_cast<long long>(flags[0]) + flags[1] + flags[2] < hintsCount)
@@ -103,6 +143,7 @@ void TLevel::_LOAD_Tiles(const TRCMFile& file) {
 void TLevel::_Load(const std::string& path) {
   auto file = loadRCMFile(path);
   _LOAD_Standard(*file);
+  const int rowsAsked = readInt(*file, "level::data::dims", 0), colsAsked = readInt(*file, "level::data::dims", 1);
   if (tryb == 0) {
     _LOAD_Tiles(*file);
     COUNT_0Tiles();
@@ -122,6 +163,7 @@ void TLevel::_Load(const std::string& path) {
     actMusicN = puzzleHooks.musicNumberForBackground(GetBackGroundNr());
   x = width;
   y = height;
+  unplayable = whyUnplayable(*this, *file, rowsAsked, colsAsked);
 }
 
 void TLevel::_SAVE_Standard(TRCMFile& file) {
@@ -173,6 +215,7 @@ std::shared_ptr<TLevel> LoadLevel(const std::string& path) {
   std::printf("Loading level: %s\n", path.c_str());
   auto level = std::make_shared<TLevel>();
   level->_Load(path);
+  if (!level->unplayable.empty()) std::printf("Level cannot be played: %s\n", level->unplayable.c_str());
   trace::event("level", {{"path", path},
                          {"tryb", static_cast<long long>(level->tryb)},
                          {"rows", static_cast<long long>(level->rows)},

@@ -5,12 +5,13 @@
 #include "puzzle/numbers.h"
 #include "puzzle/tile.h"
 #include "puzzle/tile_data.h"
+#include "resources/truncate.h"
 
 #include <algorithm>
 
 namespace {
 
-int Int(float v) { return static_cast<int>(v); }
+int Int(float v) { return truncToInt(v); }
 
 }  // namespace
 

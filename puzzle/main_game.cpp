@@ -4,6 +4,7 @@
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/input_script.h"
+#include "core/options.h"
 #include "core/screens.h"
 #include "effects/effect_target.h"
 #include "puzzle/flying_add_hint.h"
@@ -30,6 +31,7 @@
 #include "resources/text_layout.h"
 #include "resources/wrapped_text.h"
 
+#include <numbers>
 #include <cmath>
 
 TMainGame* mainGame = nullptr;
@@ -43,8 +45,7 @@ TPlayProfile& playProfile() { return servedProfile ? *servedProfile : standInPro
 void servePlayProfile(TPlayProfile* profile) { servedProfile = profile; }
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
-float sinDeg(float degrees) { return std::sin(degrees * kPi / 180.0f); }
+float sinDeg(float degrees) { return std::sin(degrees * std::numbers::pi_v<float> / 180.0f); }
 
 TImgPtr gameImg(const std::string& name) { return loadImg(dataPrefix + "gfx/gui/game/" + name, gfx::IMAGE_DEFAULT); }
 }  // namespace
@@ -193,7 +194,10 @@ void TMainGame::prepare() {
   _prepareSelf();
   _prepareFrame();
   _prepareLevelNumbers();
-  if (globalSnd && level) globalSnd->playMusicByNumber(level->actMusicN);
+  if (globalSnd && level) {
+    globalSnd->playMusicByNumber(level->actMusicN);
+    options.lastLoadedMusic = globalSnd->getActMusicN();
+  }
   playProfile().levelStarted();
   badTiles.clear();
   picmaActionType = 0;
@@ -314,6 +318,7 @@ void TMainGame::_updateTime() {
 // ---------------------------------------------------------------- winning
 
 void TMainGame::WIN() {
+  if (!level || !level->unplayable.empty()) return;  // nobody played it: no win
   if (globalSnd) {
     globalSnd->hideMusic();
     globalSnd->playMySound("win");
@@ -471,12 +476,14 @@ void TMainGame::AddHintPower() {
 
 void TMainGame::CONTROL_GUI() {
   if (!gui) return;
-  if (gui->clickedItem("pause")) goMenu();
+  // Escape pauses like the button, unless the screen is already on its way out.
+  const bool escape = input::keyHit(input::KEY_ESCAPE) > 0 && dFade == 0;
+  if (gui->clickedItem("pause") || escape) goMenu();
   if (gui->clickedItem("show")) goShow();
 }
 
 void TMainGame::goMenu() {
-  const std::string choice = events ? events->paused() : "";
+  const std::string choice = pauseListener ? pauseListener->gamePaused(*this) : std::string();
   if (choice == "MAIN-MENU") goMainMenu();
   else if (choice == "RESTART") goRestart();
   else if (choice == "MAP-SCREEN") goMapScreen();

@@ -17,8 +17,8 @@ class TATile;
 class TColor;
 class THint;
 
-// What the game screen hands on when a level ends or the player pauses; start-up connects
-// the screens that answer (the level summary, the lost-level box, the pause menu).
+// What the game screen hands on when a level ends; start-up connects the screens that answer
+// (the level summary, the lost-level box).
 class TMainGameEvents {
  public:
   virtual ~TMainGameEvents() = default;
@@ -26,9 +26,14 @@ class TMainGameEvents {
   virtual std::string levelWon() = 0;
   // The level is lost and its tiles fall: true plays it again, false goes back to the menu.
   virtual bool levelLost() = 0;
-  // The pause button: the pause menu's choice ("MAIN-MENU", "RESTART", "MAP-SCREEN"; anything
-  // else resumes play).
-  virtual std::string paused() = 0;
+};
+
+// What the game screen's pause (its pause button, Escape) leads to: the pause menu, whose
+// answer is "MAIN-MENU", "RESTART", "MAP-SCREEN", or anything else to play on.
+class TGamePauseListener {
+ public:
+  virtual ~TGamePauseListener() = default;
+  virtual std::string gamePaused(TEkran& gameScreen) = 0;
 };
 
 class TMainGame : public TEkran {
@@ -95,6 +100,7 @@ class TMainGame : public TEkran {
   std::vector<std::shared_ptr<TTile>> badTiles;
 
   std::array<gfx::FontPtr, 5> labelFonts;
+  TGamePauseListener* pauseListener = nullptr;  // connected at start-up
 
   void setup() override;
   void draw() override;
@@ -149,6 +155,7 @@ class TMainGame : public TEkran {
   void _drawArizonaOvers2();
   void _drawArizonaOvers();
   void _drawArizonaLevel();
+  void _drawArizonaMarks();  // drag line, crosses of the row and column under the mouse, clues
   void _drawBadTiles();
   void _drawLevel();
   void _drawTools();

@@ -1,5 +1,6 @@
 // What the game screen draws each frame, and where.
 #include "core/globals.h"
+#include "effects/curve.h"
 #include "puzzle/flying_add_hint.h"
 #include "effects/flying_rock.h"
 #include "puzzle/flying_tile.h"
@@ -35,9 +36,13 @@ void drawAt(const TImgPtr& img, float x, float y) {
 }  // namespace
 
 void TMainGame::draw() {
+  // Background, grid frame and tiles change only now and then: the drawing layer keeps them.
+  gfx::beginCachedLayer();
   _drawBack();
   _drawLevel();
   if (!picross()) _drawFrame();
+  gfx::endCachedLayer();
+  if (picross() && level) _drawArizonaMarks();
   drawFlyingTiles();
   _drawPanel();
   if (picross()) _drawMistakes();
@@ -74,6 +79,9 @@ void TMainGame::_drawArizonaLevel() {
       t->draw();
       if (t == aOverTile) t->drawAsOver(0, overClick != 0);
     }
+}
+
+void TMainGame::_drawArizonaMarks() {
   _drawArizonaOvers();
   _drawArizonaOvers2();
   _drawArizonaNumbers();
@@ -300,8 +308,8 @@ void TMainGame::_drawSpecArrow(float x1, float y1, float x2, float y2, float mx,
   float px = x1, py = y1;
   for (int i = 1; i <= 20; ++i) {
     const float t = i * 0.05f;
-    const float nx = x1 + 2 * t * (mx - x1) + t * t * (x1 + x2 - 2 * mx);
-    const float ny = y1 + 2 * t * (my - y1) + t * t * (y1 + y2 - 2 * my);
+    const float nx = quadraticBezier(t, x1, mx, x2);
+    const float ny = quadraticBezier(t, y1, my, y2);
     gfx::drawLine(px, py, nx, ny);
     px = nx;
     py = ny;

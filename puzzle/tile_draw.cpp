@@ -11,11 +11,11 @@
 #include "puzzle/tile_data.h"
 #include "resources/img.h"
 
+#include <numbers>
 #include <cmath>
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 
 int Int(float v) { return static_cast<int>(v); }
 
@@ -87,7 +87,7 @@ void TTile::DrawShow(const TColor* current) {
   if (showMeAlpha == 0 || !number) return;
   gfx::setBlend(gfx::BLEND_LIGHT);
   gfx::setAlpha(alpha * showMeAlpha);
-  drawMyNumber(current, alpha * std::fabs(std::sin(showMeAlpha * 2 * kPi)), 0);
+  drawMyNumber(current, alpha * std::fabs(std::sin(showMeAlpha * 2 * std::numbers::pi_v<float>)), 0);
   gfx::setBlend(gfx::BLEND_ALPHA);
   gfx::setAlpha(alpha);
 
@@ -96,7 +96,7 @@ void TTile::DrawShow(const TColor* current) {
   if (now <= showTimePart) return;
   showTimePart = now + 50;
   if (!puzzleHooks.spawnShowSparkle) return;
-  const float w = fillBaseWidth(size), angle = static_cast<float>(timePartRot) * kPi / 180.0f;
+  const float w = fillBaseWidth(size), angle = static_cast<float>(timePartRot) * std::numbers::pi_v<float> / 180.0f;
   const float dx = std::cos(angle) * w, dy = std::sin(angle) * w;
   const int v = sys::rnd(200, 255);
   const bool white = sys::rnd(1, 6) == 1;

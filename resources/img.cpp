@@ -29,11 +29,12 @@ void TImg::draw(float drawX, float drawY) {
 void TImgTexture::loadTex(const std::string& path, int flags) {
   // The key is set first so that a missing atlas is found in the cache and reported once.
   url = sys::utf8Upper(path);
-  if (files::kind(path) == files::Kind::NOTHING) {
+  // A folder, a device or a picture that cannot be decoded is as good as missing.
+  if (files::kind(path) == files::Kind::FILE) img = gfx::loadImage(files::resolve(path), flags);
+  if (!img) {
     sys::messageBox("TEXTURE NOT FOUND: " + path);
     return;
   }
-  img = gfx::loadImage(files::resolve(path), flags);
   std::optional<std::string> description = files::readText(descriptionPath(path));
   if (!description) return;
   for (const AtlasRect& rect : parseAtlasDescription(*description)) {
@@ -66,14 +67,13 @@ TImgTexturePtr findTexture(const std::string& path) {
 TImgPtr loadImgFrom(const std::string& path, const std::string& name, int flags) {
   if (name.empty()) {
     auto whole = std::make_shared<TImg>();
-    if (files::kind(path) == files::Kind::NOTHING) {
+    if (files::kind(path) == files::Kind::FILE) whole->image = gfx::loadImage(files::resolve(path), flags);
+    if (!whole->image) {
       sys::messageBox("NO KURWA NIE MA TAKIEGO PLIKU: " + path + "  (REAL URL: " + files::absolutePath(path) + " )");
+      return whole;
     }
-    whole->image = gfx::loadImage(files::resolve(path), flags);
-    if (whole->image) {
-      whole->w = whole->image->width();
-      whole->h = whole->image->height();
-    }
+    whole->w = whole->image->width();
+    whole->h = whole->image->height();
     return whole;
   }
   TImgTexturePtr texture = findTexture(path);

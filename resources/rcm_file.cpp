@@ -40,15 +40,26 @@ void TRCMFile::errorMsg(const std::string& text) const {
 void TRCMFile::Load(const std::string& path) {
   _path = path;
   _realPath = files::absolutePath(path);
-  std::optional<std::string> text;
-  if (files::kind(path) == files::Kind::FILE) text = files::readText(path);
-  if (!text) {
+  if (files::kind(path) != files::Kind::FILE) {
+    _status = RcmStatus::MISSING;
     errorMsg("Nie znaleziono pliku : " + path);
+    return;
+  }
+  std::optional<std::string> text = files::readText(path, RCM_MAX_BYTES);
+  if (!text) {
+    _status = RcmStatus::UNREADABLE;
+    errorMsg("Nie mozna odczytac pliku : " + path);
     return;
   }
   _txt = *text;
   if (_txt.empty()) return;
-  if (checkTxt()) _grupa = readAll(_txt, "MAINGROUP");
+  if (!checkTxt()) {
+    _status = RcmStatus::BROKEN;
+    return;
+  }
+  std::shared_ptr<TRCMGroup> root = readAll(_txt, "MAINGROUP");
+  if (root->_id.empty()) _status = RcmStatus::BROKEN;  // rejected while reading
+  _grupa = root;
 }
 
 bool TRCMFile::checkTxt() {
@@ -183,10 +194,14 @@ void TRCMFile::setFloat(const std::string& path, float value, int index) {
 
 void TRCMFile::printAll() const { _grupa->showGroup(""); }
 
+std::string TRCMFile::text() const {
+  std::string out;
+  for (const auto& group : _grupa->_listaGrup) out += group->save("");
+  return out;
+}
+
 bool TRCMFile::save(const std::string& path) const {
-  std::string text;
-  for (const auto& group : _grupa->_listaGrup) text += group->save("");
-  if (files::writeTextAtomic(path, text)) return true;
+  if (files::writeTextAtomic(path, text())) return true;
   errorMsg("Nie udalo sie zapisac pliku : " + path);
   return false;
 }

@@ -9,8 +9,10 @@
 // Lookups go by paths such as "settings::fullScreen" and ignore case. Reading never fails
 // loudly: problems are reported on standard output and the file reads as empty.
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 constexpr int RCM_TYPE_STRING = 0;  // values are quoted strings
@@ -43,17 +45,28 @@ class TRCMGroup {
   void setStringEntry(const std::string& name, const std::string& value, int index);
   void setFloatEntry(const std::string& name, float value, int index);
   std::shared_ptr<TRCMEntry> _addEntry(const std::string& name, const std::string& value, int index);
+
+ private:
+  // Upper-cased id -> position of the first group or entry of that id, so lookups take
+  // constant time; the lists keep the file order for writing.
+  mutable std::unordered_map<std::string, std::size_t> groupIndex_, entryIndex_;
+  mutable std::size_t groupsIndexed_ = 0, entriesIndexed_ = 0;
 };
+
+// How Load went; every outcome but READ leaves the file empty.
+enum class RcmStatus { READ, MISSING, UNREADABLE, BROKEN };
 
 class TRCMFile {
  public:
   std::shared_ptr<TRCMGroup> _grupa = std::make_shared<TRCMGroup>();
+  RcmStatus _status = RcmStatus::READ;
   std::string _path;
   std::string _realPath;
   std::string _txt;
 
   // Writes the tree atomically; false (reported on standard output, old file kept) on failure.
   bool save(const std::string& path) const;
+  std::string text() const;  // the file as save writes it
   void Load(const std::string& path);
   bool checkGroups() const;
   bool checkTxt();
@@ -71,6 +84,10 @@ class TRCMFile {
 
 std::shared_ptr<TRCMFile> newRCMFile();
 std::shared_ptr<TRCMFile> loadRCMFile(const std::string& path);
+
+// Larger files are not read: no data or save file comes near it, and the tree of a file
+// takes many times its size in memory.
+constexpr std::size_t RCM_MAX_BYTES = 8u << 20;
 
 // Deepest nesting of groups a file may have; deeper files are rejected as broken.
 constexpr int RCM_MAX_DEPTH = 64;

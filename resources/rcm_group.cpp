@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <unordered_map>
 
 #include "platform/system.h"
 #include "resources/rcm_file.h"
@@ -10,7 +11,20 @@
 
 namespace {
 
-bool sameId(const std::string& a, const std::string& b) { return sys::utf8Upper(a) == sys::utf8Upper(b); }
+// The first item of `list` whose id equals `name` ignoring case. The lists only ever grow at
+// their end, so the index takes in the items added since the last lookup; a list that
+// shrank is indexed anew.
+template <typename Item>
+std::shared_ptr<Item> findById(const std::vector<std::shared_ptr<Item>>& list, const std::string& name,
+                               std::unordered_map<std::string, std::size_t>& index, std::size_t& indexed) {
+  if (indexed > list.size()) {
+    index.clear();
+    indexed = 0;
+  }
+  for (; indexed < list.size(); ++indexed) index.try_emplace(sys::utf8Upper(list[indexed]->_id), indexed);
+  auto found = index.find(sys::utf8Upper(name));
+  return found == index.end() ? nullptr : list[found->second];
+}
 
 std::size_t skipBlanks(const std::string& text) {
   std::size_t i = 0;
@@ -97,15 +111,11 @@ void TRCMGroup::showGroup(const std::string& indentation) const {
 }
 
 std::shared_ptr<TRCMGroup> TRCMGroup::getGroup(const std::string& name) const {
-  for (const auto& group : _listaGrup)
-    if (sameId(group->_id, name)) return group;
-  return nullptr;
+  return findById(_listaGrup, name, groupIndex_, groupsIndexed_);
 }
 
 std::shared_ptr<TRCMEntry> TRCMGroup::getEntry(const std::string& name) const {
-  for (const auto& entry : _listaWpisow)
-    if (sameId(entry->_id, name)) return entry;
-  return nullptr;
+  return findById(_listaWpisow, name, entryIndex_, entriesIndexed_);
 }
 
 void TRCMGroup::setStringEntry(const std::string& name, const std::string& value, int index) {

@@ -2,6 +2,7 @@
 // Runs the real game headless in a scratch folder and collects what it left behind.
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@ struct GameRun {
   int status = -1;
   std::string err;
   std::string trace;
+  long peakRssKb = 0;  // the game's peak resident memory
 };
 
 class GameFolder {
@@ -69,7 +71,9 @@ class GameFolder {
     }
     GameRun result;
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    result.peakRssKb = usage.ru_maxrss;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.err = read("stderr.txt");
     result.trace = read("trace.jsonl");

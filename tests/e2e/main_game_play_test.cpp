@@ -103,9 +103,12 @@ TEST_F(MainGamePlay, DragCancelledByTheOtherButtonResolvesNothing) {
 }
 
 TEST_F(MainGamePlay, PauseIsClickableAndPlayGoesOn) {
-  const GameRun run = play("frames 30\nclickobj pause\nframes 10\n" + clickTile(0, 2) + "frames 200\n");
+  // The pause menu opens over the game; its OK goes back to play.
+  const GameRun run = play("frames 30\nclickobj pause\nwaitscreen options\nframes 20\nclickobj ok\nframes 30\n" +
+                           clickTile(0, 2) + "frames 200\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(contains(run.trace, "\"event\":\"sound\",\"id\":\"click\"")) << run.trace;
+  EXPECT_TRUE(contains(run.trace, "\"event\":\"screen\",\"name\":\"options\"")) << run.trace;
   EXPECT_TRUE(contains(run.trace, "\"reason\":\"script-end\"")) << run.trace;
   EXPECT_TRUE(contains(run.trace, "\"id\":\"good\"")) << run.trace;
   EXPECT_FALSE(contains(run.trace, "\"event\":\"mistake\"")) << run.trace;

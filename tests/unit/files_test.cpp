@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
@@ -55,6 +57,47 @@ TEST_F(FilesTest, TellsFilesFromFoldersAndNothing) {
   EXPECT_EQ(files::kind(tmp.path("absent")), files::Kind::NOTHING);
   EXPECT_EQ(files::kind(""), files::Kind::NOTHING);
   EXPECT_EQ(files::kind("incbin::never-registered"), files::Kind::NOTHING);
+}
+
+// A folder, a device, a pipe or an oversized file where data is expected reads as missing:
+// no exception, no endless read, no blocked open.
+TEST_F(FilesTest, OnlyRegularFilesOfSaneSizeAreRead) {
+  tmp.write("gfx/inner.png", "x");
+  ASSERT_EQ(::mkfifo(tmp.path("pipe").c_str(), 0600), 0);
+  {
+    std::ofstream huge(tmp.path("huge.lvl"));
+  }
+  fs::resize_file(tmp.path("huge.lvl"), files::MAX_READ_BYTES + 1);  // sparse: costs no disk
+  const std::string notData[] = {tmp.path("gfx"), "/dev/zero", "/dev/null", tmp.path("pipe"), tmp.path("huge.lvl")};
+  for (const std::string& path : notData) {
+    EXPECT_EQ(files::kind(path) == files::Kind::FILE, path == tmp.path("huge.lvl")) << path;
+    EXPECT_FALSE(files::readBytes(path)) << path;
+    EXPECT_FALSE(files::readText(path)) << path;
+  }
+  EXPECT_EQ(files::readText(tmp.path("gfx/inner.png")), "x");
+}
+
+// Path buffers of a fixed size would cut a working folder this deep.
+TEST_F(FilesTest, AbsolutePathsWorkBelowAVeryDeepWorkingFolder) {
+  const std::string piece(200, 'd');
+  const fs::path saved = fs::current_path();
+  ASSERT_EQ(::chdir(tmp.root().c_str()), 0);
+  int depth = 0;
+  for (; depth < 25; ++depth) {  // over 5000 bytes in all
+    ASSERT_EQ(::mkdir(piece.c_str(), 0700), 0);
+    ASSERT_EQ(::chdir(piece.c_str()), 0);
+  }
+  std::ofstream("here.lvl") << "x";
+  const std::string deep = fs::current_path().string();
+  const std::string absolute = files::absolutePath("here.lvl");
+  ::unlink("here.lvl");
+  for (; depth > 0; --depth) {  // removed by hand: longer than any path the system takes at once
+    ASSERT_EQ(::chdir(".."), 0);
+    ::rmdir(piece.c_str());
+  }
+  fs::current_path(saved);
+  EXPECT_GT(deep.size(), 4096u);
+  EXPECT_EQ(absolute, deep + "/here.lvl");
 }
 
 TEST_F(FilesTest, CreatesPrivateFolders) {
@@ -134,6 +177,43 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_FALSE(written);
   EXPECT_EQ(files::readText(target), "old contents");
   EXPECT_EQ(tmp.names(""), std::vector<std::string>{"profile.dat"});
+}
+
+// A save killed at any moment leaves the old or the new file, never a mix; whatever
+// temporary it left is removed at the next start.
+TEST_F(FilesTest, KilledSavesLeaveTheOldOrTheNewFileAndNoTemporaryAfterTheNextStart) {
+  const std::string target = tmp.path("Profiles/player/profile.dat");
+  const Bytes old(300000, 'o'), fresh(300000, 'n');
+  ASSERT_TRUE(files::createFolder(tmp.path("Profiles")) && files::createFolder(tmp.path("Profiles/player")));
+  ASSERT_TRUE(files::writeAtomic(target, old));
+  int sawOld = 0, sawNew = 0;
+  std::mt19937 rng(16);
+  for (int kill = 0; kill < 200; ++kill) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (bool flip = false;; flip = !flip) files::writeAtomic(target, flip ? old : fresh);
+    }
+    ::usleep(200 + rng() % 3000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::optional<Bytes> now = files::readBytes(target);
+    ASSERT_TRUE(now) << "kill " << kill;
+    ASSERT_TRUE(*now == old || *now == fresh) << "kill " << kill << ": " << now->size() << " bytes";
+    (*now == old ? sawOld : sawNew) += 1;
+  }
+  // A kill between linking the written file under its temporary name and the rename leaves it.
+  const int temporariesLeft = static_cast<int>(tmp.names("Profiles/player").size()) - 1;
+  tmp.write("Profiles/player/.profile.dat.tmp-Ab12Cd", "half");  // as a kill in the named fallback leaves it
+  tmp.write("Profiles/.keep.tmp-notours", "x");                   // not our pattern: stays
+  const int removed = files::removeStaleTemporaries(tmp.root());
+  EXPECT_EQ(removed, temporariesLeft + 1);
+  EXPECT_EQ(tmp.names("Profiles/player"), std::vector<std::string>{"profile.dat"});
+  EXPECT_EQ(tmp.names("Profiles"), (std::vector<std::string>{".keep.tmp-notours", "player"}));
+  EXPECT_GT(sawOld + sawNew, 0);
+  std::printf("200 kills: old file %d, new file %d, temporaries left before the sweep %d\n", sawOld, sawNew,
+              temporariesLeft);
 }
 
 TEST_F(FilesTest, WriteFailsWhereNoFileCanBe) {

@@ -127,6 +127,26 @@ TEST_F(ImgTest, MissingFileShowsItsMessageAndDrawsNothing) {
   EXPECT_EQ(img->hx, 0);
 }
 
+// What is not a picture file, or a picture too large to keep, is a missing file with its message.
+TEST_F(ImgTest, FoldersDevicesAndHugePicturesAreMissingFiles) {
+  writePng("gfx/inner.png", 2, 2);
+  writePng("gfx/wide.png", 8193, 1);
+  writePng("gfx/widest.png", 8192, 1);
+  const std::string notPictures[] = {tmp.path("gfx"), "/dev/zero", tmp.path("gfx/wide.png")};
+  for (const std::string& path : notPictures) {
+    testing::internal::CaptureStderr();
+    TImgPtr img = loadImg(path, gfx::IMAGE_DEFAULT);
+    std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_NE(messages.find("NO KURWA NIE MA TAKIEGO PLIKU: " + path), std::string::npos) << messages;
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->image, nullptr) << path;
+    EXPECT_FALSE(gfx::loadImage(path)) << path;
+  }
+  TImgPtr widest = loadImg(tmp.path("gfx/widest.png"), gfx::IMAGE_DEFAULT);
+  ASSERT_TRUE(widest);
+  EXPECT_EQ(widest->w, 8192);
+}
+
 TEST_F(ImgTest, MissingAtlasIsReportedOnceThenEveryRectangleAskedFromIt) {
   std::string path = tmp.path("gfx/nowhere.png");
   testing::internal::CaptureStderr();

@@ -4,9 +4,12 @@
 #include "puzzle/level.h"
 #include "puzzle/tile.h"
 #include "puzzle_fixture.h"
+#include "resources/rcm_file.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -219,4 +222,71 @@ TEST_F(LevelFileTest, DamagedFilesLoadWithoutCrashing) {
   auto missing = LoadLevel(folder.path("does-not-exist.lvl"));
   EXPECT_EQ(missing->rows, 0);
   EXPECT_TRUE(missing->atiles.empty());
+}
+
+// Numbers a hostile file can hold are clamped before any layout arithmetic, so the grid
+// and its overlay always land at drawable positions.
+TEST_F(LevelFileTest, HostileNumbersAreClampedBeforeTheLayout) {
+  struct Case {
+    std::vector<std::string> data;
+    float scale;
+  };
+  const Case cases[] = {
+      {{"scale = 4294967296"}, 8},
+      {{"scale = 1e39", "position = 1e39, -1e39"}, 8},
+      {{"scale = 1e400", "modXY = 1e30, -1e30"}, 8},
+      {{"scale = -3", "size = 99", "mistakes = -5", "maxMistakes = -1e20"}, 0},
+      {{"scale = 0.5", "size = -7", "hints = -3, 1e30", "time = 1e12", "score = -1e12", "actMusicN = 1e20"}, 0.5f},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> data = c.data;
+    data.push_back("dims = 12, 12");
+    const std::string row = "\"1|0|0\", \"0|0|0\", \"2|0|0\", \"1|0|0\", \"0|0|0\", \"2|0|0\", \"1|0|0\", \"0|0|0\", "
+                            "\"2|0|0\", \"1|0|0\", \"0|0|0\", \"2|0|0\"";
+    auto level = LoadLevel(put(folder, "hostile.lvl", picrossFile(data, std::vector<std::string>(12, row))));
+    const std::string what = c.data[0];
+    EXPECT_EQ(level->unplayable, "") << what;
+    EXPECT_FLOAT_EQ(level->scale, c.scale) << what;
+    EXPECT_TRUE(level->size >= 0 && level->size < kTileSizes) << what;
+    EXPECT_TRUE(level->mistakes >= 0 && level->maxMistakes >= 0 && level->time >= 0 && level->score >= 0) << what;
+    EXPECT_TRUE(level->hintsCount >= 0 && level->hintsCount <= 9 && level->maxHintsCount <= 9) << what;
+    EXPECT_LE(std::abs(level->centerX) + std::abs(level->centerY), 10000) << what;
+    for (const auto& row : level->atiles)
+      for (const auto& t : row) EXPECT_LE(std::abs(t->x) + std::abs(t->y), 100000) << what;
+    for (const auto& frame : level->additionalFrames)
+      EXPECT_LE(std::abs(frame->x) + std::abs(frame->y) + std::abs(frame->w) + std::abs(frame->h), 100000) << what;
+  }
+}
+
+// A level nobody can play must say why instead of being counted as won.
+TEST_F(LevelFileTest, UnplayableLevelsSayWhy) {
+  const std::string picture = "\"1|0|0\", \"0|0|0\"";
+  folder.write("huge.lvl", "");
+  std::filesystem::resize_file(folder.path("huge.lvl"), RCM_MAX_BYTES + 1);
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {folder.path("absent.lvl"), "the file was not found"},
+      {folder.path("huge.lvl"), "the file cannot be read"},
+      {put(folder, "braces.lvl", "level { data { dims = 3, 3\n"), "the file is damaged"},
+      {put(folder, "deep.lvl", std::string(RCM_MAX_DEPTH + 2, '{') + std::string(RCM_MAX_DEPTH + 2, '}')),
+       "the file is damaged"},
+      {put(folder, "empty.lvl", ""), "grid size 0 x 0 is not between 1 and 64"},
+      {put(folder, "negative.lvl", picrossFile({"dims = -4, 2"}, {picture})), "grid size -4 x 2"},
+      {put(folder, "wide.lvl", picrossFile({"dims = 1, 65"}, {picture})), "grid size 1 x 65"},
+      {put(folder, "nan.lvl", picrossFile({"dims = nan, 2"}, {picture})), "grid size 0 x "},
+      {put(folder, "kind.lvl", "level {\n\tdata {\n\t\ttryb = 2\n\t\tdims = 1, 2\n\t}\n}\n"), "unknown kind of level 2"},
+      {put(folder, "blank.lvl", picrossFile({"dims = 1, 2"}, {"\"0|0|0\", \"9|1|0\""})), "no tile has a picture"},
+      {put(folder, "fill.lvl", "level {\n\tdata {\n\t\ttryb = 0\n\t\tdims = 1, 2\n\t}\n}\n"), "no tile has a colour"},
+      {put(folder, "good.lvl", picrossFile({"dims = 1, 2"}, {picture})), ""},
+  };
+  for (const Case& c : cases) {
+    auto level = LoadLevel(c.path);
+    EXPECT_EQ(level->unplayable.substr(0, c.reason.size()), c.reason) << c.path;
+    EXPECT_EQ(level->unplayable.empty(), c.reason.empty()) << c.path;
+  }
+  tileDataList.clear();  // the picture-tile table could not be read
+  EXPECT_EQ(LoadLevel(folder.path("good.lvl"))->unplayable, "no tile has a picture (is data/atiles.dat readable?)");
 }

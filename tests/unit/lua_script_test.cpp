@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/lua_script.h"
+#include "platform/lua_string_limits.h"
 
 namespace {
 
@@ -105,6 +108,66 @@ TEST(LuaScript, MemoryIsCapped) {
   ASSERT_TRUE(hoarder) << error;
   EXPECT_TRUE(hoarder->call("start", error)) << error;
   for (int i = 0; i < 3; ++i) hoarder->call("update", error);
+}
+
+// Work inside string functions never reaches the instruction count, so each of these would
+// crash (C stack) or hang the game without the string library's own bounds.
+TEST(LuaScript, StringLibraryWorkIsBounded) {
+  struct Case {
+    const char* body;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"string.find('', string.rep('a*', 1000000))", "pattern over"},
+      {"for i = 1, 1e9 do string.rep('', 2^31 - 1) end", "too long"},
+      {"string.rep('ab', 2^30)", "string.rep: result over"},
+      {"string.find(string.rep('a', 30), string.rep('a*', 40) .. 'b')", "too complex"},
+      {"string.match(string.rep('a', 5000), '(.-)(.-)(.-)x')", "too complex"},
+      {"for w in string.gmatch(string.rep('(', 4000), '%b()%b()%b()') do end", "too complex"},
+      {"string.gsub(string.rep('x', 2000000), 'x', 'y')", "subject over"},
+      {"local s = string.rep('a', 100) s:find(s:rep(3))", "pattern over"},
+  };
+  for (const Case& c : cases) {
+    const std::string result = resultOf(c.body + std::string(" result = 'finished'"));
+    EXPECT_NE(result.find("start failed"), std::string::npos) << c.body << ": " << result;
+    EXPECT_NE(result.find(c.error), std::string::npos) << c.body << ": " << result;
+  }
+}
+
+TEST(LuaScript, OrdinaryStringWorkStillRuns) {
+  EXPECT_EQ(resultOf("result = (('a=1, b=2'):gsub('(%w+)=(%w+)', '%2=%1'))"), "Lua: result=1=a, 2=b");
+  EXPECT_EQ(resultOf("result = string.rep('ab', 3) .. string.rep('x', 0) .. string.rep('y', -1)"),
+            "Lua: result=ababab");
+  EXPECT_EQ(resultOf("local n = 0 for w in ('one two  three'):gmatch('%a+') do n = n + #w end result = n"),
+            "Lua: result=11");
+  EXPECT_EQ(resultOf("result = select(2, string.rep('a b ', 20000):gsub('%s+', '_'))"), "Lua: result=40000");
+  EXPECT_EQ(resultOf("result = ('[x-y]'):find('[%[-]', 1) .. ('a.b'):find('.', 1, true)"), "Lua: result=12");
+}
+
+TEST(LuaScript, WorstMatchStepsFollowBacktrackingQuantifiers) {
+  struct Case {
+    const char* pattern;
+    double exponent;  // steps grow as (subject length + 1) to this power
+  };
+  const Case cases[] = {
+      {"abc", 1},         {"%d+", 1},          {"(%w+)=(%w+)", 2}, {"[a-z]x", 1},
+      {"a*b", 2},         {"a-b-c", 3},        {"%b()x", 2},       {"(a)%1", 2},
+      {"^(.-)%s*$", 2},   {"[%]*]+x", 2},      {"%f[%w]%w+", 1},   {"()a*()", 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(lua::worstMatchSteps(c.pattern, 99), std::pow(100.0, c.exponent)) << c.pattern;
+}
+
+TEST(LuaScript, WallClockStopsLongCallsOfCFunctions) {
+  lua::Limits limits;
+  limits.instructionsPerCall = 1L << 50;  // only the clock can stop this one
+  limits.secondsPerCall = 0.2;
+  std::string error;
+  auto script = make("function start() while true do local s = string.rep('x', 1000000) s = s:upper() end end",
+                     error, limits);
+  ASSERT_TRUE(script) << error;
+  EXPECT_FALSE(script->call("start", error));
+  EXPECT_NE(error.find("too long"), std::string::npos) << error;
 }
 
 TEST(LuaScript, SyntaxErrorsAreReported) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/files.h"
 #include "platform/trace.h"
 #include "resources/rcm_file.h"
@@ -266,6 +268,47 @@ TEST_F(RCMFileTest, ReportsMissingFilesAndReadsThemAsEmpty) {
   EXPECT_TRUE(file->_grupa->_listaGrup.empty());
   EXPECT_EQ(file->_path, path);
   EXPECT_EQ(file->getFloat("settings::fullScreen", 0, 0), 0);
+}
+
+TEST_F(RCMFileTest, TellsUnreadableAndOversizedFilesFromMissingOnes) {
+  tmp.write("huge.dat", "");
+  std::filesystem::resize_file(tmp.path("huge.dat"), RCM_MAX_BYTES + 1);
+  struct Case {
+    std::string path, message;
+    RcmStatus status;
+  } cases[] = {
+      {tmp.path("absent.dat"), "Nie znaleziono pliku : ", RcmStatus::MISSING},
+      {tmp.path("huge.dat"), "Nie mozna odczytac pliku : ", RcmStatus::UNREADABLE},
+      {tmp.root(), "Nie znaleziono pliku : ", RcmStatus::MISSING},  // a folder is no file
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStdout();
+    auto file = loadRCMFile(c.path);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Napotkano problem : " + c.message + c.path + "\n");
+    EXPECT_EQ(file->_status, c.status) << c.path;
+    EXPECT_TRUE(file->_grupa->_listaGrup.empty());
+  }
+  EXPECT_EQ(load("a {\n}\n}\n")->_status, RcmStatus::BROKEN);
+  EXPECT_EQ(load("")->_status, RcmStatus::READ);
+}
+
+// 100,000 entries in one group: every lookup must not scan the group (which made such a
+// file take half a minute to load), while the first of equal names still wins.
+TEST_F(RCMFileTest, LookupsInLargeGroupsFindTheFirstOfEqualNames) {
+  constexpr int kEntries = 100000;
+  std::string text = "level {\n";
+  for (int i = 0; i < kEntries; ++i) text += "\tjunk" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  text += "\tJUNK7 = 99\n}\n";
+  auto file = load(text);
+  long long sum = 0;
+  for (int i = 0; i < kEntries; ++i) sum += static_cast<long long>(file->getFloat("LEVEL::Junk" + std::to_string(i)));
+  EXPECT_EQ(sum, static_cast<long long>(kEntries) * (kEntries - 1) / 2);
+  EXPECT_EQ(file->getFloat("level::junk7"), 7);  // the first of the two
+  file->setFloat("level::added", 5);             // entries added after lookups are found too
+  EXPECT_EQ(file->getFloat("LEVEL::ADDED"), 5);
+  file->setFloat("level::junk7", 8);
+  EXPECT_EQ(file->getFloat("level::junk7"), 8);
+  EXPECT_EQ(file->_grupa->getGroup("level")->_listaWpisow.size(), static_cast<std::size_t>(kEntries) + 2);
 }
 
 TEST_F(RCMFileTest, FindsFilesWhosePathDiffersInCase) {

@@ -22,21 +22,6 @@ constexpr int W = 1024, H = 768;
 
 bool has(const Theme& t, Feature f) { return std::find(t.features.begin(), t.features.end(), f) != t.features.end(); }
 
-// Draws `paint` (in full-size coordinates) on a half-size layer, blurs it and lays it over the picture.
-void softLayer(Canvas& main, int blurRadius, const std::function<void(cairo_t*)>& paint, double opacity = 1) {
-  Canvas layer(W / 2, H / 2);
-  cairo_scale(layer.cr(), 0.5, 0.5);
-  paint(layer.cr());
-  layer.blur(std::max(1, blurRadius / 2));
-  cairo_t* cr = main.cr();
-  cairo_save(cr);
-  cairo_scale(cr, 2, 2);
-  cairo_set_source_surface(cr, layer.surface(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-  cairo_paint_with_alpha(cr, opacity);
-  cairo_restore(cr);
-}
-
 struct Ridge {
   double phase[3];
   double at(const HillLayer& l, double x) const {

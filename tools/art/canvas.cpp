@@ -83,6 +83,20 @@ void Canvas::blur(int radius) {
   cairo_surface_mark_dirty(surface_);
 }
 
+void softLayer(Canvas& main, int blurRadius, const std::function<void(cairo_t*)>& paint, double opacity) {
+  Canvas layer((main.width() + 1) / 2, (main.height() + 1) / 2);
+  cairo_scale(layer.cr(), 0.5, 0.5);
+  paint(layer.cr());
+  layer.blur(std::max(1, blurRadius / 2));
+  cairo_t* cr = main.cr();
+  cairo_save(cr);
+  cairo_scale(cr, 2, 2);
+  cairo_set_source_surface(cr, layer.surface(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+  cairo_paint_with_alpha(cr, opacity);
+  cairo_restore(cr);
+}
+
 void setColour(cairo_t* cr, const Rgb& c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {

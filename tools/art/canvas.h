@@ -50,6 +50,10 @@ void fourPointStarPath(cairo_t* cr, double cx, double cy, double inner, double o
 // the light comes from the top left.
 void glossOverRect(cairo_t* cr, double x, double y, double w, double h, double r, double strength);
 
+// Draws `paint` (in the canvas's coordinates) on a half-size layer, blurs it and lays it over the
+// canvas with `opacity`: soft shapes at a quarter of the blur's cost.
+void softLayer(Canvas& main, int blurRadius, const std::function<void(cairo_t*)>& paint, double opacity = 1);
+
 // Fills the path that `makePath` builds, offset away from the light, as a soft ink shadow.
 void dropShadow(cairo_t* cr, const std::function<void()>& makePath, double alpha = -1.0,
                 double scale = 1.0);

@@ -1,12 +1,13 @@
 // Looking aid, run by hand: lays every game-screen picture of a data root out at 1:1 on one
 // sheet, and composes two mock game screens (Picross and Fill) from the real pictures using the
 // game's placement rules, so the art can be judged the way a player sees it.
-// Usage: nonaria_contact_sheet DATA_ROOT FONT_TTF OUT_DIR
+// Usage: nonaria_contact_sheet DATA_ROOT FONT_TTF OUT_DIR [MAP_STAGES_FILE]
 
 #include <cairo.h>
 
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@
 
 #include "canvas.h"
 #include "image_load.h"
+#include "map_geometry.h"
 #include "text.h"
 
 namespace fs = std::filesystem;
@@ -426,11 +428,109 @@ void mockFill(const art::TypeFace& face, const std::string& outPath) {
   cairo_surface_write_to_png(c.surface(), outPath.c_str());
 }
 
+
+// The quest map as the game composes it (flags, markers and titles at the stage places of
+// content/art/map-stages.txt, frames, compass, ship halfway), and a copy with the points where
+// the game fires its effects, to check that the painting lies under them.
+void mockMap(const art::TypeFace& face, const std::string& stagesFile, const std::string& outDir) {
+  const auto places = art::map::readStagePlaces(stagesFile);
+  for (int withPoints = 0; withPoints < 2; ++withPoints) {
+    Canvas c(1024, 768);
+    cairo_t* cr = c.cr();
+    draw(cr, "gfx/gui/map/back.jpg", 0, 0, 0, 0);
+    draw(cr, "gfx/gui/map/ship.png", 903, 323);
+    for (const auto& p : places) {
+      draw(cr, "gfx/gui/map/flaga" + std::string(p.id == 5 ? "1" : "0") + ".png", p.at.x, p.at.y, 6, 103);
+      draw(cr, "gfx/stages/marker" + std::to_string(p.id) + ".png", p.at.x, p.at.y);
+      if (p.id == 5) draw(cr, "gfx/stages/markerOver.png", p.at.x, p.at.y);
+    }
+    for (const auto& p : places) {
+      std::string title = p.theme;
+      title[0] = static_cast<char>(std::toupper(title[0]));
+      title = "The " + title + " Lands";
+      face.use(cr, 20);
+      const art::TextBox box = art::measure(cr, title);
+      const double w = std::floor(box.advance), y = p.at.y + 24;
+      cairo_rectangle(cr, p.at.x - w / 2 - 8, y - 1, w + 16, 24 + 4);
+      cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
+      cairo_fill(cr);
+      label(cr, face, title, p.at.x - w / 2, y + 19, 20, 1, 1, p.id == 5 ? 1 : 0, true);
+    }
+    draw(cr, "gfx/gui/map/en/menu.png", 845, 652, 0, 0);
+    draw(cr, "gfx/gui/map/en/play.png", 845, 706, 0, 0);
+    const Surface* left = img("gfx/gui/map/frameLeft.png");
+    const Surface* right = img("gfx/gui/map/frameRight.png");
+    draw(cr, "gfx/gui/map/frameLeft.png", 0, 0, 0, 0);
+    draw(cr, "gfx/gui/map/frameUp.png", left->w(), 0, 0, 0);
+    draw(cr, "gfx/gui/map/frameRight.png", 1023 - right->w(), 0, 0, 0);
+    draw(cr, "gfx/gui/map/compass.png", 30, 30, 0, 0);
+    if (withPoints) {
+      using art::map::Pt;
+      auto dots = [&](const std::vector<Pt>& pts, double r, double g, double b) {
+        for (const Pt& p : pts) {
+          cairo_arc(cr, p.x, p.y, 2.5, 0, 2 * M_PI);
+          cairo_set_source_rgb(cr, r, g, b);
+          cairo_fill(cr);
+        }
+      };
+      for (std::size_t i = 0; i < art::map::kWater.size(); ++i) {
+        const Pt& p = art::map::kWater[i];
+        if (i == 0) cairo_move_to(cr, p.x, p.y);
+        else cairo_line_to(cr, p.x, p.y);
+      }
+      cairo_close_path(cr);
+      cairo_set_source_rgb(cr, 0, 0, 1);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+      dots(art::map::kFog, 1, 1, 1);
+      dots(art::map::kLavaRiver, 1, 0, 0);
+      dots({art::map::kCraterWest, art::map::kCraterEast, art::map::kShipFrom, art::map::kShipTo}, 1, 0, 1);
+      cairo_move_to(cr, 0, art::map::snowLineAt(0) - 24);
+      cairo_line_to(cr, 1024, art::map::snowLineAt(1024) - 24);
+      cairo_set_source_rgb(cr, 0, 1, 1);
+      cairo_stroke(cr);
+    }
+    cairo_surface_write_to_png(c.surface(), (outDir + (withPoints ? "/mock-map-points.png" : "/mock-map.png")).c_str());
+  }
+}
+
+
+// The stage screen as the game composes it over a stage preview: the 10-level grid with the
+// current level marked and one button under the pointer, and the 25-level grid at scale 0.7.
+void mockStage(const art::TypeFace& face, const std::string& outDir) {
+  for (int levels : {10, 25}) {
+    Canvas c(1024, 768);
+    cairo_t* cr = c.cr();
+    draw(cr, "gfx/gui/stageScreen/back.jpg", 0, 0, 0, 0);
+    draw(cr, "gfx/stages/picross-" + std::string(levels == 10 ? "1" : "6") + ".jpg", 117, 67, 0, 0);
+    label(cr, face, "Honey Meadow", 512, 43, 32, 1, 1, 1, true, true);
+    const bool big = levels == 25;
+    const int columns = big ? 9 : 5, stepW = big ? 80 : 125, stepH = big ? 56 : 100;
+    const double x0 = big ? 190 : 260, y0 = big ? 590 : 600, s = big ? 0.7 : 1;
+    for (int p = 0; p < levels; ++p) {
+      const double x = x0 + stepW * (p % columns), y = y0 + stepH * (p / columns);
+      const int played = levels == 10 ? 3 : 8;
+      if (p < played) {
+        draw(cr, p == 1 ? "gfx/gui/stageScreen/levelOver.png" : "gfx/gui/stageScreen/level.png", x, y, -1, -1, 1,
+             nullptr, s, s);
+      } else if (p == played) {
+        draw(cr, "gfx/gui/stageScreen/level1Act.png", x + 4, y + 5, -1, -1, 1, nullptr, s, s);
+        draw(cr, "gfx/gui/stageScreen/level1.png", x, y, -1, -1, 1, nullptr, s, s);
+      } else {
+        draw(cr, "gfx/gui/stageScreen/level2.png", x, y, -1, -1, 1, nullptr, s, s);
+      }
+    }
+    draw(cr, "gfx/gui/stageScreen/en/map.png", 8, 706, 0, 0);
+    draw(cr, "gfx/gui/stageScreen/en/play.png", 884, 706, 0, 0);
+    cairo_surface_write_to_png(c.surface(), (outDir + "/mock-stage-" + std::to_string(levels) + ".png").c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: %s DATA_ROOT FONT_TTF OUT_DIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s DATA_ROOT FONT_TTF OUT_DIR [MAP_STAGES_FILE]\n", argv[0]);
     return 2;
   }
   root = argv[1];
@@ -446,6 +546,8 @@ int main(int argc, char** argv) {
     mockPicross(face, out + "/mock-picross-bg" + n + ".png", 1, flowerPicture(12),
                 std::string("gfx/backgrounds/background_") + n + ".jpg");
   mockFill(face, out + "/mock-fill.png");
+  if (argc > 4) mockMap(face, argv[4], out);
+  mockStage(face, out);
   std::printf("wrote %s/contact-sheet.png, mock-picross.png, mock-fill.png\n", out.c_str());
   return 0;
 }

@@ -33,5 +33,8 @@ void generateBackgrounds(Context& ctx);    // level backgrounds
 void generateCursorAndIcon(Context& ctx);  // mouse cursor, window and desktop icons
 void generateTitleScreen(Context& ctx);    // main menu: frame, paintings, portals, logo
 void generateDialogs(Context& ctx);        // quest dialogs, level summary, shared buttons
+void generateMap(Context& ctx);            // quest map, its frames, ship, flags, stage markers
+void generateStageScreen(Context& ctx);    // stage screen panel, level buttons, stage previews
+void generateOptionsScreen(Context& ctx);  // settings board, sliders, switches, buttons
 
 }  // namespace art

@@ -90,7 +90,7 @@ std::optional<PictureSource> parsePicture(const std::string& text, const std::st
     } else if (key == "background") {
       int n = 0;
       pic.background = value;
-      ok = value == "A" || (toInt(value, n) && n >= 1 && n <= 10);
+      ok = value == "A" || (toInt(value, n) && n >= 1 && n <= 9);  // background 10 is written A
     } else if (key == "maxMistakes") {
       ok = toInt(value, pic.maxMistakes) && pic.maxMistakes >= 1;
     } else if (key == "hints") {

@@ -6,8 +6,11 @@
 //   images-in DATAFILE                every quoted .png/.jpg value in the key/value file must exist
 //   stems-in DATAFILE KEY SUFFIX      every quoted value of entries KEY, plus each SUFFIX expansion, must exist
 //   same-size PATTERN-A PATTERN-B     pictures pair up in order and must have equal sizes
-// Besides the list, every .png/.jpg/.ogg under the root must decode, and every atlas reference
-// "picture|NAME" written in a data file (.dat .gui .lvl) must name a rectangle of that atlas.
+//   pending PATH-PATTERN              named by data but not made yet: reported, not failed
+// Besides the list, every .png/.jpg/.ogg under the root must decode, every atlas reference
+// "picture|NAME" written in a data file (.dat .gui .lvl) must name a rectangle of that atlas,
+// every file a data file names must exist, and every level's music (its number, or the
+// musics of its background) must be in the sound table.
 
 #include <algorithm>
 #include <cctype>
@@ -21,6 +24,7 @@
 
 #include "decode.h"
 #include "patterns.h"
+#include "references.h"
 
 namespace fs = std::filesystem;
 
@@ -61,6 +65,7 @@ class Checker {
   void runList(const std::string& listPath);
   void decodeEverything();
   void checkAtlasReferences();
+  void followReferences();
   int report() const;
 
  private:
@@ -72,9 +77,12 @@ class Checker {
   // Existence and, for media, a full decode (cached); returns the decode result.
   check::Decoded require(const std::string& rel, const std::string& because);
   void atlasReference(const std::string& ref, const std::string& where);
+  void checkLevelMusic(const check::References& refs, const std::string& where, const std::vector<std::string>& ids);
+  std::vector<std::string> dataFiles() const;
   std::vector<std::string> quotedValues(const std::string& dataFile, const std::string& onlyKey);
 
   std::string root_;
+  std::vector<std::string> pending_;
   std::map<std::string, check::Decoded> decoded_;
   std::vector<std::string> problems_;
   std::size_t required_ = 0;
@@ -83,7 +91,10 @@ class Checker {
 check::Decoded Checker::require(const std::string& rel, const std::string& because) {
   ++required_;
   if (!fs::is_regular_file(full(rel))) {
-    problem("missing " + rel + " (" + because + ")");
+    if (std::find(pending_.begin(), pending_.end(), rel) != pending_.end())
+      std::printf("PENDING %s (%s)\n", rel.c_str(), because.c_str());
+    else
+      problem("missing " + rel + " (" + because + ")");
     return {};
   }
   auto it = decoded_.find(rel);
@@ -157,6 +168,8 @@ void Checker::runList(const std::string& listPath) {
             problem(a[i] + " is " + std::to_string(da.width) + "x" + std::to_string(da.height) + " but " + b[i] +
                     " is " + std::to_string(db.width) + "x" + std::to_string(db.height));
         }
+      } else if (w[0] == "pending" && w.size() == 2) {
+        for (const std::string& path : check::expand(w[1])) pending_.push_back(path);
       } else if (w.size() == 1) {
         for (const std::string& path : check::expand(w[0])) require(path, where);
       } else {
@@ -219,14 +232,53 @@ void Checker::atlasReference(const std::string& ref, const std::string& where) {
   problem("atlas " + atlas + " has no rectangle " + name + " (named in " + where + ")");
 }
 
-void Checker::checkAtlasReferences() {
-  if (!fs::is_directory(root_)) return;
+// The data files of the root (.dat .gui .lvl), relative, sorted.
+std::vector<std::string> Checker::dataFiles() const {
+  std::vector<std::string> found;
+  if (!fs::is_directory(root_)) return found;
   for (const auto& entry : fs::recursive_directory_iterator(root_)) {
     if (!entry.is_regular_file()) continue;
     const std::string ext = lower(entry.path().extension().string());
-    if (ext != ".dat" && ext != ".gui" && ext != ".lvl") continue;
-    const std::string rel = fs::relative(entry.path(), root_).generic_string();
-    const std::string text = readFile(entry.path().string());
+    if (ext == ".dat" || ext == ".gui" || ext == ".lvl") found.push_back(fs::relative(entry.path(), root_).generic_string());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+void Checker::checkLevelMusic(const check::References& refs, const std::string& where,
+                              const std::vector<std::string>& ids) {
+  auto known = [&](const std::string& id) {
+    return std::any_of(ids.begin(), ids.end(), [&](const std::string& k) { return upper(k) == upper(id); });
+  };
+  for (int n : refs.musicNumbers)
+    if (n < 0 || n > static_cast<int>(ids.size()))
+      problem("music number " + std::to_string(n) + " of " + where + " is not in data/globalSnd.dat");
+  for (int b : refs.backgroundNumbers) {
+    if (b < 1 || b > 10) {
+      problem("background number " + std::to_string(b) + " of " + where + " has no music");
+      continue;
+    }
+    for (int k = 0; k < (b == 1 ? 3 : 2); ++k) {
+      const std::string id = "background-" + std::to_string(b) + "_" + std::to_string(k);
+      if (!known(id)) problem("music " + id + " for the background of " + where + " is not in data/globalSnd.dat");
+    }
+  }
+}
+
+void Checker::followReferences() {
+  const bool haveSounds = fs::is_regular_file(full("data/globalSnd.dat"));
+  const std::vector<std::string> ids = haveSounds ? check::musicIds(readFile(full("data/globalSnd.dat")))
+                                                  : std::vector<std::string>{};
+  for (const std::string& rel : dataFiles()) {
+    const check::References refs = check::referencesIn(rel, readFile(full(rel)));
+    for (const std::string& path : refs.paths) require(path, "named in " + rel);
+    if (haveSounds) checkLevelMusic(refs, rel, ids);
+  }
+}
+
+void Checker::checkAtlasReferences() {
+  for (const std::string& rel : dataFiles()) {
+    const std::string text = readFile(full(rel));
     for (const std::string marker : {".png|", ".jpg|", ".PNG|", ".JPG|"}) {
       for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
         auto stop = [](char c) { return c == '"' || c == '=' || c == ';' || std::isspace(static_cast<unsigned char>(c)); };
@@ -257,5 +309,6 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) checker.runList(argv[i]);
   checker.decodeEverything();
   checker.checkAtlasReferences();
+  checker.followReferences();
   return checker.report();
 }
