@@ -1,15 +1,18 @@
 #include "app/quest_links.h"
 
+#include "app/quest_screens.h"
 #include "core/globals.h"
-#include "menus/main_menu.h"
+#include "core/quit.h"
+#include "core/screens.h"
 #include "puzzle/main_game.h"
+#include "puzzle/play_profile.h"
 #include "quest/level_manager.h"
 #include "quest/level_summary.h"
 #include "quest/lose_screen.h"
-#include "quest/pick_tryb.h"
 #include "quest/pop_up.h"
 #include "quest/profile_manager.h"
-#include "quest/quest_continue.h"
+#include "quest/profile_name.h"
+#include "quest/stage_screen.h"
 
 namespace {
 
@@ -25,10 +28,18 @@ class TQuestLinks : public TMainGameEvents, public TQuestEvents {
     return false;
   }
   void levelToPlay(const std::shared_ptr<TLevel>& level) override { mainGame->setLevel(level); }
-  void stageContinues() override {}
+  // The stage screen shows its stage again as it was, without fading in anew.
+  void stageContinues() override { stageScreen->noPrepare = 1; }
+};
+
+// The profile manager's delete question is the usual pop-up.
+class TPopUpQuestion : public TYesNoQuestion {
+ public:
+  int ask(const std::string& question, TEkran* owner) override { return askPopUp(question, owner); }
 };
 
 TQuestLinks links;
+TPopUpQuestion popUpQuestion;
 TQuestContext context;
 
 }  // namespace
@@ -39,12 +50,25 @@ void createQuest() {
   context.events = &links;
   profileManager = new TProfileManager(&context);
   context.profiles = profileManager;
+  profileName = new TProfileName();
+  profileName->manager = profileManager;
+  profileManager->nameEntry = profileName;
+  profileManager->question = &popUpQuestion;
+  screens::registerScreen("profileManager", profileManager);
+  screens::registerScreen("profileName", profileName);
+  linkQuestMapScreens(levelManager, &links);
+  onQuitSave([] { profileManager->saveProfiles(); });
 }
 
-void connectGameToQuest() { mainGame->events = &links; }
+void connectGameToQuest() {
+  mainGame->events = &links;
+  servePlayProfiles([]() -> TPlayProfile* { return currentProfile(); });
+}
 
 void setupQuest() {
   context.profilesFolder = dataFolder + "/Profiles";
+  profileManager->setup();
+  profileName->setup();
   levelManager->setup();
   profileManager->loadProfiles();
 }

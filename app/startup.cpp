@@ -31,6 +31,7 @@
 #include "puzzle/flying_add_hint.h"
 #include "puzzle/main_game.h"
 #include "puzzle/play_profile.h"
+#include "quest/pop_up.h"
 #include "quest/profile_manager.h"
 #include "resources/mouse.h"
 #include "resources/split_text.h"
@@ -80,14 +81,21 @@ class PauseMenuLink : public TGamePauseListener {
   }
 };
 
-// What the settings screen asks of screens that do not exist yet.
+// The settings screen opens the profile manager over itself and asks its restart question
+// with the pop-up.
 class SettingsScreenLink : public TSettingsScreenLinks {
  public:
   void settingsOpened() override {
     if (profileManager && profileManager->profile) profileManager->profile->Save();
   }
-  void profileButtonClicked(TEkran&) override {}
-  bool restartConfirmed(const std::string&, TEkran&) override { return true; }
+  void profileButtonClicked(TEkran& settings) override {
+    if (!profileManager) return;
+    profileManager->background = &settings;
+    profileManager->mainLoop();
+  }
+  bool restartConfirmed(const std::string& question, TEkran& settings) override {
+    return askPopUp(question, &settings) == 1;
+  }
 };
 
 // --level: the game screen alone; wherever it leads, the run ends there.
@@ -146,6 +154,8 @@ bool startUp() {
   settingsScreen->credits = credits;
   settingsScreen->links = &settingsScreenLink;
   credits->mainMenu = mainMenu;
+  mainMenu->runSettings = [](TEkran& menu) { settingsScreen->mainLoop(&menu, settingsButtonsForMenu()); };
+  mainMenu->runCredits = [](TEkran& menu) { credits->mainLoop(&menu); };
   options.setSoundListener(&soundSettingsLink);
   onQuitSave([] { options.saveOptions(); });
   installMainGameHooks();
@@ -179,9 +189,10 @@ int runGame() {
     return played ? 0 : 1;
   }
   connectGameToQuest();
-  const bool ended = control->mainLoop();
+  // The flow's end is the menu's exit: what the game keeps is saved, as on every way out.
+  if (control->mainLoop()) quitGame("menu");
   trace::event("quit", {{"reason", std::string("menu")}});
-  return ended ? 0 : 1;
+  return 1;
 }
 
 std::string getSpecialFolder(int /*csidl*/) {

@@ -33,16 +33,23 @@
 
 #include <numbers>
 #include <cmath>
+#include <functional>
 
 TMainGame* mainGame = nullptr;
 
 namespace {
 TPlayProfile standInProfile;
-TPlayProfile* servedProfile = nullptr;
+std::function<TPlayProfile*()> servedProfile;
 }  // namespace
 
-TPlayProfile& playProfile() { return servedProfile ? *servedProfile : standInProfile; }
-void servePlayProfile(TPlayProfile* profile) { servedProfile = profile; }
+TPlayProfile& playProfile() {
+  TPlayProfile* served = servedProfile ? servedProfile() : nullptr;
+  return served ? *served : standInProfile;
+}
+void servePlayProfile(TPlayProfile* profile) {
+  servedProfile = profile ? std::function<TPlayProfile*()>([profile] { return profile; }) : nullptr;
+}
+void servePlayProfiles(std::function<TPlayProfile*()> current) { servedProfile = std::move(current); }
 
 namespace {
 float sinDeg(float degrees) { return std::sin(degrees * std::numbers::pi_v<float> / 180.0f); }
@@ -55,7 +62,7 @@ bool TMainGame::picross() const { return level && level->tryb == 1; }
 // ---------------------------------------------------------------- setup
 
 void TMainGame::setup() {
-  id = "MAIN-GAME";
+  if (id.empty()) id = "mainGame";  // start-up names it when it registers it
   loadTileResources();
   loadColors();
   _setupGUI();

@@ -4,6 +4,7 @@
 // quest resumes, and that a level has started (their progress is saved then). The quest's
 // profiles are such players.
 
+#include <functional>
 #include <string>
 
 class TPlayProfile {
@@ -22,3 +23,5 @@ class TPlayProfile {
 TPlayProfile& playProfile();
 // Serves `profile` from now on; none goes back to the stand-in.
 void servePlayProfile(TPlayProfile* profile);
+// Serves whoever `current` names at each use (the player of the moment); null means the stand-in.
+void servePlayProfiles(std::function<TPlayProfile*()> current);

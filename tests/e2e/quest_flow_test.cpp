@@ -9,9 +9,6 @@
 // The whole way through the game by script only, from a fresh per-user data folder: the main
 // menu, the mode pick, a tutorial level played to a win or a loss, the level summary, the
 // lost-level box, and a later run that resumes the saved quest.
-// Off until the first profile gets its name (the profile name screen) and the stage markers
-// exist: the first run now reports the missing markers, and a profile without a name is not
-// found again by the second run.
 
 namespace {
 
@@ -71,7 +68,7 @@ std::string joined(const std::vector<std::string>& names) {
   return s;
 }
 
-TEST(QuestFlow, DISABLED_ANewPlayerWinsTheFirstTutorialLevelAndGoesOn) {
+TEST(QuestFlow, ANewPlayerWinsTheFirstTutorialLevelAndGoesOn) {
   GameFolder folder;
   const GameRun run = folder.play(kStartPicross + clickTiles(kDiamond) +
                                   "waitscreen levelSummary 900\n"
@@ -90,7 +87,7 @@ TEST(QuestFlow, DISABLED_ANewPlayerWinsTheFirstTutorialLevelAndGoesOn) {
   EXPECT_EQ(linesWith(run.trace, "\"event\":\"message\"").size(), 0u) << run.trace;
 }
 
-TEST(QuestFlow, DISABLED_ALostLevelIsRestartedFreshThenTheQuestIsLeftAndResumedLater) {
+TEST(QuestFlow, ALostLevelIsRestartedFreshThenTheQuestIsLeftAndResumedLater) {
   GameFolder folder;
   const std::string loseIt = clickTiles(kOutside) + "frames 150\nwaitscreen loseScreen 900\nframes 40\n";
   const GameRun first = folder.play(kStartPicross + loseIt +
@@ -138,10 +135,10 @@ TEST(QuestFlow, DISABLED_ALostLevelIsRestartedFreshThenTheQuestIsLeftAndResumedL
   ASSERT_EQ(second.status, 0) << second.err;
   const auto resumed = screensShown(second.trace);
   EXPECT_TRUE(inOrder(resumed, {"mainMenu", "pickTryb", "questContinue"})) << joined(resumed);
-  EXPECT_EQ(resumed.back(), "mainGame") << joined(resumed);
-  const auto levels2 = linesWith(second.trace, "\"event\":\"level\"");
-  ASSERT_FALSE(levels2.empty());
-  EXPECT_NE(levels2.back().find("level-tutorial-1"), std::string::npos) << levels2.back();
+  // Leaving a lost level for the menu keeps the player's place on the stage screen.
+  EXPECT_EQ(resumed.back(), "stageScreen") << joined(resumed);
+  EXPECT_NE(second.trace.find("\"event\":\"flow\",\"where\":\"STAGE-SCREEN\""), std::string::npos) << second.trace;
+  EXPECT_EQ(linesWith(second.trace, "\"event\":\"message\"").size(), 0u) << second.trace;
 }
 
 }  // namespace

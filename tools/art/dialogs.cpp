@@ -265,7 +265,9 @@ void generateDialogs(Context& ctx) {
   };
   for (const PanelFile& p : {PanelFile{"gfx/gui/popUp/panel.png", 494, 330, Face::Dark},
                              PanelFile{"gfx/gui/pickTryb/panel.png", 600, 376, Face::Dark},
-                             PanelFile{"gfx/gui/continueQuest/panel.png", 480, 380, Face::Dark}}) {
+                             PanelFile{"gfx/gui/continueQuest/panel.png", 480, 380, Face::Dark},
+                             PanelFile{"gfx/gui/profileManager/panel.png", 400, 420, Face::Dark},
+                             PanelFile{"gfx/gui/profileName/panel.png", 400, 220, Face::Dark}}) {
     Canvas c(p.w, p.h);
     drawDialogPanel(c, p.face);
     ctx.out.png(c, p.path);
