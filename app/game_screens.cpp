@@ -6,6 +6,7 @@
 #include "core/ekran.h"
 #include "core/screens.h"
 #include "menus/credits_screen.h"
+#include "menus/loading_screen.h"
 #include "menus/main_menu.h"
 #include "menus/settings_screen.h"
 #include "puzzle/main_game.h"
@@ -29,6 +30,7 @@ void create(Screen*& object, const char* name) {
 }  // namespace
 
 void createScreens() {
+  create(loadingScreen, "loadingScreen");
   create(mainGame, "mainGame");
   create(mainMenu, "mainMenu");
   create(levelSummary, "levelSummary");
@@ -41,8 +43,4 @@ void createScreens() {
   created.push_back(stageScreen);
   create(settingsScreen, "options");
   create(credits, "credits");
-}
-
-void setupScreens() {
-  for (TEkran* screen : created) screen->setup();
 }

@@ -65,10 +65,8 @@ void connectGameToQuest() {
   servePlayProfiles([]() -> TPlayProfile* { return currentProfile(); });
 }
 
-void setupQuest() {
+void loadQuest() {
   context.profilesFolder = dataFolder + "/Profiles";
-  profileManager->setup();
-  profileName->setup();
   levelManager->setup();
   profileManager->loadProfiles();
 }

@@ -8,6 +8,7 @@
 #include "app/control.h"
 #include "app/effect_hooks.h"
 #include "app/game_screens.h"
+#include "app/loading_steps.h"
 #include "app/play_level_file.h"
 #include "app/quest_links.h"
 #include "audio/global_snd.h"
@@ -17,15 +18,19 @@
 #include "core/letterbox.h"
 #include "core/options.h"
 #include "core/quit.h"
+#include "core/screens.h"
 #include "effects/flying_rock.h"
 #include "effects/particle.h"
+#include "menus/branding.h"
 #include "menus/credits_screen.h"
+#include "menus/loading_screen.h"
 #include "menus/main_menu.h"
 #include "menus/settings_screen.h"
 #include "platform/audio.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/input.h"
 #include "platform/system.h"
 #include "platform/trace.h"
 #include "puzzle/flying_add_hint.h"
@@ -112,6 +117,19 @@ bool playLevelFileFlow(const std::string& path) {
   return runFlow(table, "MAIN-GAME", where) && played;
 }
 
+// The five loading steps under the loading screen's bar, then its fade to black.
+void load() {
+  screens::Visit visit(loadingScreen->id, loadingScreen);
+  loadingScreen->PART1();
+  if (options.customCursor) input::showPointer(false);
+  loadingScreen->PART2();
+  loadingScreen->PART3();
+  loadingScreen->PART4();
+  loadingScreen->PART5();
+  options.setupMouse();  // the system pointer comes back when the game draws no cursor of its own
+  loadingScreen->fadeUp();
+}
+
 SoundSettingsLink soundSettingsLink;
 PauseMenuLink pauseMenuLink;
 SettingsScreenLink settingsScreenLink;
@@ -128,6 +146,8 @@ bool startUp() {
   desktopHeight = gfx::desktopHeight();
   deltaTime = new TDeltaTime();
   deltaTime->SetFPS(60);
+  branding = new TBranding();
+  screens::registerScreen("branding", branding);
   gameTitleWord = "Nonaria";
   dataPrefix = "";
   cheatsEnabled = files::kind(dataPrefix + "cheats.txt") == files::Kind::FILE ? 1 : 0;
@@ -174,21 +194,19 @@ int runGame() {
     return 1;
   }
   setWindowIcon();
-  setupScreens();
-  loadHintImage();
-  loadCursorImage();
-  options.setupMouse();
-  loadRockImages();
-  loadParticles();
-  globalSnd->setup();
-  setupQuest();
-  options.loadLastMusic();
+  planLoadingSteps(*loadingScreen);
   if (!runSettings.levelFile.empty()) {
+    // A level author wants the level at once: no pictures, no loading bar.
+    runLoadingStepsUnseen(*loadingScreen);
+    options.setupMouse();
     const bool played = playLevelFileFlow(runSettings.levelFile);
     trace::event("quit", {{"reason", std::string("menu")}});
     return played ? 0 : 1;
   }
   connectGameToQuest();
+  branding->setup();
+  branding->mainLoop();
+  load();
   // The flow's end is the menu's exit: what the game keeps is saved, as on every way out.
   if (control->mainLoop()) quitGame("menu");
   trace::event("quit", {{"reason", std::string("menu")}});

@@ -25,11 +25,15 @@ void updateDelta() {
   input::poll();
 }
 
+void quitWhenAsked() {
+  const bool altF4 = input::keyDown(input::KEY_LALT) && input::keyHit(input::KEY_F4) > 0;
+  if (input::closeRequested() || altF4) quitGame();
+}
+
 void updateCommon() {
   updateDelta();
   mouse.update();
-  const bool altF4 = input::keyDown(input::KEY_LALT) && input::keyHit(input::KEY_F4) > 0;
-  if (input::closeRequested() || altF4) quitGame();
+  quitWhenAsked();
   // Full screen and back from anywhere; Enter is only read with Alt, so screens still get it.
   const bool altDown = input::keyDown(input::KEY_LALT) || input::keyDown(input::KEY_RALT);
   if (input::keyHit(input::KEY_F11) > 0 || (altDown && input::keyHit(input::KEY_ENTER) > 0)) options.switchScreen();

@@ -21,5 +21,8 @@ void setFrameListener(TFrameListener* listener);  // null: nothing runs beside t
 
 void updateDelta();
 void updateCommon();
+// Ends the game (saving what it keeps) when the window's close was requested or Alt+F4 was
+// hit; updateCommon does it every frame, and so must any loop that does not call it.
+void quitWhenAsked();
 void endFrame(int noPause);
 void pauseWhileSuspended();

@@ -15,9 +15,13 @@
 
 #include "platform/gfx.h"
 
+// Script lines that skip the studio mark with a click and wait until the menu runs.
+inline const std::string kToMainMenu = "frames 32\nclick left 512 384\nwaitscreen mainMenu 400\n";
+
 struct GameRun {
   int status = -1;
   std::string err;
+  std::string out;  // standard output
   std::string trace;
   long peakRssKb = 0;  // the game's peak resident memory
 };
@@ -48,17 +52,16 @@ class GameFolder {
   // Runs the game with `args` from this folder (so relative paths land here), with its own
   // per-user data folder, no display and no sound card.
   GameRun run(const std::vector<std::string>& args) const {
-    const std::string errPath = path("stderr.txt");
+    const std::string errPath = path("stderr.txt"), outPath = path("stdout.txt");
     pid_t child = fork();
     if (child == 0) {
       if (chdir(root_.c_str()) != 0) _exit(126);
       int errFile = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       if (errFile >= 0) dup2(errFile, 2);
+      int outFile = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (outFile >= 0) dup2(outFile, 1);
       int devnull = open("/dev/null", O_RDWR);
-      if (devnull >= 0) {
-        dup2(devnull, 0);
-        dup2(devnull, 1);
-      }
+      if (devnull >= 0) dup2(devnull, 0);
       setenv("SDL_VIDEODRIVER", "offscreen", 1);
       setenv("ALSOFT_DRIVERS", "null", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -76,6 +79,7 @@ class GameFolder {
     result.peakRssKb = usage.ru_maxrss;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.err = read("stderr.txt");
+    result.out = read("stdout.txt");
     result.trace = read("trace.jsonl");
     return result;
   }

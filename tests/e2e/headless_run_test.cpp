@@ -11,6 +11,7 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 TEST(HeadlessRun, ScreenshotsShowThePictureWithBlackBordersAndCloseEnds) {
   GameFolder folder;
   const GameRun run = folder.play(
+      kToMainMenu +
       "frames 30\n"
       "screenshot shot.png\n"
       "screenshot-window window.png\n"
@@ -50,6 +51,7 @@ TEST(HeadlessRun, ScreenshotsShowThePictureWithBlackBordersAndCloseEnds) {
 TEST(HeadlessRun, SuspendShowsTheDarkenedPausePictureUntilResume) {
   GameFolder folder;
   const GameRun run = folder.play(
+      kToMainMenu +
       "frames 30\n"
       "screenshot before.png\n"
       "suspend\n"
@@ -80,7 +82,7 @@ TEST(HeadlessRun, SuspendShowsTheDarkenedPausePictureUntilResume) {
 TEST(HeadlessRun, EscapeLeavesThroughTheFlow) {
   GameFolder folder;
   // Escape asks the exit question; Enter answers yes.
-  const GameRun run = folder.play("frames 25\nkey escape\nwaitscreen popUp\nkey enter\nframes 100\n");
+  const GameRun run = folder.play(kToMainMenu + "frames 25\nkey escape\nwaitscreen popUp\nkey enter\nframes 100\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(contains(run.trace, "\"event\":\"flow\",\"where\":\"END\""));
   EXPECT_TRUE(contains(run.trace, "\"event\":\"quit\",\"reason\":\"menu\""));
@@ -112,7 +114,7 @@ TEST(HeadlessRun, FailingScriptCommandsExitWithStatusThree) {
     std::string message;
   } cases[] = {
       {"frames 2\njump\n", "script: line 2: unknown command"},
-      {"frames 2\n\nclickobj NOSUCH\n", "script: line 3: no GUI object \"NOSUCH\" on screen mainMenu"},
+      {kToMainMenu + "clickobj NOSUCH\n", "script: line 4: no GUI object \"NOSUCH\" on screen mainMenu"},
       {"tile 0 0\n", "script: line 1: no level is being played"},
       {"waitscreen nowhere\n", "script: line 1: there is no screen \"nowhere\""},
       {"screenshot no/such/folder/x.png\n", "script: line 1: cannot write"},

@@ -36,5 +36,6 @@ void generateDialogs(Context& ctx);        // quest dialogs, level summary, shar
 void generateMap(Context& ctx);            // quest map, its frames, ship, flags, stage markers
 void generateStageScreen(Context& ctx);    // stage screen panel, level buttons, stage previews
 void generateOptionsScreen(Context& ctx);  // settings board, sliders, switches, buttons
+void generateStartScreens(Context& ctx);   // studio mark, loading screen and its bar
 
 }  // namespace art

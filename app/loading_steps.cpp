@@ -1,0 +1,72 @@
+#include "app/loading_steps.h"
+
+#include "app/quest_links.h"
+
+#include "audio/global_snd.h"
+#include "core/options.h"
+#include "effects/flying_rock.h"
+#include "effects/particle.h"
+#include "menus/credits_screen.h"
+#include "menus/loading_screen.h"
+#include "menus/settings_screen.h"
+#include "menus/main_menu.h"
+#include "puzzle/flying_add_hint.h"
+#include "puzzle/main_game.h"
+#include "quest/level_summary.h"
+#include "quest/lose_screen.h"
+#include "quest/map_screen.h"
+#include "quest/pick_tryb.h"
+#include "quest/pop_up.h"
+#include "quest/profile_manager.h"
+#include "quest/profile_name.h"
+#include "quest/quest_continue.h"
+#include "quest/stage_screen.h"
+#include "resources/mouse.h"
+
+namespace {
+// A step whose screen has not been made yet: it still counts on the bar.
+void nothingYet() {}
+
+template <class Screen>
+TLoadingScreen::Step setUp(Screen*& screen) {
+  return [&screen] {
+    if (screen) screen->setup();
+  };
+}
+}  // namespace
+
+void planLoadingSteps(TLoadingScreen& screen) {
+  // The game screen's own set-up reads the tile pictures and the colour table as well, so
+  // their two steps below have nothing left to do.
+  screen.steps[0] = {setUp(mainGame)};
+  screen.steps[1] = {nothingYet,       // the Fill-tile pictures
+                     loadQuest,        // the level catalogue and the players
+                     setUp(pickTryb),
+                     nothingYet,       // the outro
+                     nothingYet,       // the intro
+                     setUp(questContinue),
+                     loadHintImage};
+  screen.steps[2] = {loadCursorImage,  // with the colour table
+                     setUp(mapScreen), setUp(stageScreen), loadRockImages};
+  screen.steps[3] = {setUp(mainMenu),
+                     setUp(profileName),
+                     setUp(popUp),
+                     loadParticles,
+                     [] {
+                       if (globalSnd) globalSnd->setup();
+                     },
+                     [] { options.loadLastMusic(); }};
+  screen.steps[4] = {setUp(levelSummary),
+                     setUp(profileManager),
+                     setUp(settingsScreen),
+                     setUp(loseScreen),
+                     nothingYet,       // a step with no work, still counted
+                     setUp(credits),
+                     nothingYet};      // the tutorial
+}
+
+void runLoadingStepsUnseen(const TLoadingScreen& screen) {
+  for (const auto& part : screen.steps)
+    for (const auto& step : part)
+      if (step) step();
+}
