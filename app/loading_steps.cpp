@@ -1,6 +1,7 @@
 #include "app/loading_steps.h"
 
 #include "app/quest_links.h"
+#include "app/tutorial_link.h"
 
 #include "audio/global_snd.h"
 #include "core/options.h"
@@ -62,7 +63,7 @@ void planLoadingSteps(TLoadingScreen& screen) {
                      setUp(loseScreen),
                      nothingYet,       // a step with no work, still counted
                      setUp(credits),
-                     nothingYet};      // the tutorial
+                     setupTutorial};
 }
 
 void runLoadingStepsUnseen(const TLoadingScreen& screen) {

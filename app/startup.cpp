@@ -11,6 +11,7 @@
 #include "app/loading_steps.h"
 #include "app/play_level_file.h"
 #include "app/quest_links.h"
+#include "app/tutorial_link.h"
 #include "audio/global_snd.h"
 #include "core/delta_time.h"
 #include "core/frame.h"
@@ -170,6 +171,7 @@ bool startUp() {
   });
   createScreens();
   createQuest();
+  createTutorial();
   mainGame->pauseListener = &pauseMenuLink;
   settingsScreen->credits = credits;
   settingsScreen->links = &settingsScreenLink;
