@@ -17,6 +17,8 @@
 #include "quest/pop_up.h"
 #include "quest/quest_continue.h"
 #include "quest/stage_screen.h"
+#include "story/intro_screen.h"
+#include "story/outro_screen.h"
 
 namespace {
 std::vector<TEkran*> created;
@@ -43,4 +45,6 @@ void createScreens() {
   created.push_back(stageScreen);
   create(settingsScreen, "options");
   create(credits, "credits");
+  create(outro, "outro");
+  create(intro, "intro");
 }

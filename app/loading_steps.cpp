@@ -23,6 +23,8 @@
 #include "quest/quest_continue.h"
 #include "quest/stage_screen.h"
 #include "resources/mouse.h"
+#include "story/intro_screen.h"
+#include "story/outro_screen.h"
 
 namespace {
 // A step whose screen has not been made yet: it still counts on the bar.
@@ -43,8 +45,8 @@ void planLoadingSteps(TLoadingScreen& screen) {
   screen.steps[1] = {nothingYet,       // the Fill-tile pictures
                      loadQuest,        // the level catalogue and the players
                      setUp(pickTryb),
-                     nothingYet,       // the outro
-                     nothingYet,       // the intro
+                     setUp(outro),
+                     setUp(intro),
                      setUp(questContinue),
                      loadHintImage};
   screen.steps[2] = {loadCursorImage,  // with the colour table

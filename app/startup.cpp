@@ -41,6 +41,8 @@
 #include "quest/profile_manager.h"
 #include "resources/mouse.h"
 #include "resources/split_text.h"
+#include "story/intro_screen.h"
+#include "story/outro_screen.h"
 
 RunSettings runSettings;
 
@@ -118,6 +120,23 @@ bool playLevelFileFlow(const std::string& path) {
   return runFlow(table, "MAIN-GAME", where) && played;
 }
 
+// The story sequences ask the sound manager for their music and the thunder.
+class StorySoundLink : public TStorySounds {
+ public:
+  void musicStarts(const std::string& id) override {
+    if (globalSnd) globalSnd->playMyMusic(id);
+  }
+  void soundStarts(const std::string& id) override {
+    if (globalSnd) globalSnd->playMySound(id);
+  }
+};
+
+// The credits rise over the outro once it has faded out.
+class CreditsAfterOutro : public TOutroListener {
+ public:
+  void outroFaded(TEkran& outroScreen) override { credits->mainLoop(&outroScreen); }
+};
+
 // The five loading steps under the loading screen's bar, then its fade to black.
 void load() {
   screens::Visit visit(loadingScreen->id, loadingScreen);
@@ -132,6 +151,8 @@ void load() {
 }
 
 SoundSettingsLink soundSettingsLink;
+StorySoundLink storySoundLink;
+CreditsAfterOutro creditsAfterOutro;
 PauseMenuLink pauseMenuLink;
 SettingsScreenLink settingsScreenLink;
 }  // namespace
@@ -178,6 +199,9 @@ bool startUp() {
   credits->mainMenu = mainMenu;
   mainMenu->runSettings = [](TEkran& menu) { settingsScreen->mainLoop(&menu, settingsButtonsForMenu()); };
   mainMenu->runCredits = [](TEkran& menu) { credits->mainLoop(&menu); };
+  intro->sounds = &storySoundLink;
+  outro->sounds = &storySoundLink;
+  outro->listener = &creditsAfterOutro;
   options.setSoundListener(&soundSettingsLink);
   onQuitSave([] { options.saveOptions(); });
   installMainGameHooks();
