@@ -1,5 +1,6 @@
 #include "app/loading_steps.h"
 
+#include "app/tutorial_link.h"
 #include "audio/global_snd.h"
 #include "core/options.h"
 #include "effects/flying_rock.h"
@@ -53,7 +54,7 @@ void planLoadingSteps(TLoadingScreen& screen) {
                      nothingYet,       // the lose screen
                      nothingYet,       // a step with no work, still counted
                      setUp(credits),
-                     nothingYet};      // the tutorial
+                     setupTutorial};
 }
 
 void runLoadingStepsUnseen(const TLoadingScreen& screen) {

@@ -10,6 +10,7 @@
 #include "app/game_screens.h"
 #include "app/loading_steps.h"
 #include "app/play_level_file.h"
+#include "app/tutorial_link.h"
 #include "audio/global_snd.h"
 #include "core/delta_time.h"
 #include "core/frame.h"
@@ -160,6 +161,7 @@ bool startUp() {
     globalSnd = nullptr;
   });
   createScreens();
+  createTutorial();
   mainGame->pauseListener = &pauseMenuLink;
   settingsScreen->credits = credits;
   settingsScreen->links = &settingsScreenLink;

@@ -218,6 +218,7 @@ std::string TMainGame::mainloop() {
     if ((fade == 1 && dFade == 1) || _exit) break;
   }
   script::setTileLocator(nullptr);
+  if (tutor) tutor->gameLoopEnded();
   // Mistakes and pick-ups still in flight belong to the level that has just ended.
   if (wynik == "NEXT-LEVEL" || wynik == "RESTART-LEVEL") {
     flyingRocks.clear();
@@ -242,6 +243,7 @@ bool TMainGame::tileCentre(int row, int column, float& x, float& y) const {
 
 void TMainGame::update() {
   updateCommon();
+  if (tutor) tutor->UpdateTutorial(*this);
   _updateState();
   _updateAlpha();
   updateFlyingTiles();

@@ -3,6 +3,7 @@
 // drag lines of Picross, the Fill help, and everything it draws.
 
 #include "core/ekran.h"
+#include "puzzle/game_tutor.h"
 #include "platform/gfx.h"
 #include "resources/img.h"
 
@@ -86,6 +87,7 @@ class TMainGame : public TEkran {
 
   std::array<gfx::FontPtr, 5> labelFonts;
   TGamePauseListener* pauseListener = nullptr;  // connected at start-up
+  TGameTutor* tutor = nullptr;                  // the tutorial, connected at start-up
 
   void setup() override;
   void draw() override;

@@ -44,6 +44,7 @@ void TMainGame::draw() {
   gfx::endCachedLayer();
   if (picross() && level) _drawArizonaMarks();
   drawFlyingTiles();
+  if (tutor) tutor->DrawTutorial(*this);
   _drawPanel();
   if (picross()) _drawMistakes();
   drawFlyingHints();

@@ -62,21 +62,13 @@ class HintTest : public ::testing::Test {
 
   // A Picross grid whose tile (r, c) sits at (100 + 40c, 100 + 40r); every tile a picture tile.
   void buildPicross(int rows, int cols) {
-    level.tryb = 1;
     playProfile.tryb = 1;
-    level.rows = rows;
-    level.cols = cols;
-    level.atiles.assign(rows, {});
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < cols; ++c) {
-        auto t = std::make_shared<TATile>();
-        t->r = r;
-        t->c = c;
-        t->x = 100 + 40 * c;
-        t->y = 100 + 40 * r;
+    puzzletest::buildPicrossTiles(level, rows, cols);
+    for (auto& row : level.atiles)
+      for (auto& t : row) {
+        t->x = 100 + 40 * t->c;
+        t->y = 100 + 40 * t->r;
         t->td = std::make_shared<TTileData>();
-        t->_level = &level;
-        level.atiles[r].push_back(t);
       }
   }
   std::shared_ptr<THint> addSlot(int t, float x = 884, float y = 470) {

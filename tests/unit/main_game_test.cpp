@@ -20,18 +20,7 @@ class PicrossScreenTest : public ::testing::Test {
  protected:
   void build(int rows, int cols) {
     level = std::make_shared<TLevel>();
-    level->tryb = 1;
-    level->rows = rows;
-    level->cols = cols;
-    level->atiles.assign(rows, {});
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < cols; ++c) {
-        auto t = std::make_shared<TATile>();
-        t->r = r;
-        t->c = c;
-        t->_level = level.get();
-        level->atiles[r].push_back(t);
-      }
+    puzzletest::buildPicrossTiles(*level, rows, cols);
     screen.level = level;
   }
   void TearDown() override { flyingTiles.clear(); }

@@ -3,6 +3,7 @@
 // display, a picture-tile table, and level files in a scratch folder.
 
 #include "platform/gfx.h"
+#include "puzzle/atile.h"
 #include "puzzle/color.h"
 #include "puzzle/level.h"
 #include "puzzle/tile.h"
@@ -46,6 +47,22 @@ inline void buildFillTiles(TLevel& level, const std::vector<std::string>& soluti
       t->_level = &level;
       t->color = getColor(solution[r][c] - '0');
       level.tile[r].push_back(t);
+    }
+}
+
+// A Picross grid of rows x cols tiles (none carrying a picture tile) on `level`.
+inline void buildPicrossTiles(TLevel& level, int rows, int cols) {
+  level.tryb = 1;
+  level.rows = rows;
+  level.cols = cols;
+  level.atiles.assign(rows, {});
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      auto t = std::make_shared<TATile>();
+      t->r = r;
+      t->c = c;
+      t->_level = &level;
+      level.atiles[r].push_back(t);
     }
 }
 

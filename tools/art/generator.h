@@ -34,5 +34,6 @@ void generateMap(Context& ctx);            // quest map, its frames, ship, flags
 void generateStageScreen(Context& ctx);    // stage screen panel, level buttons, stage previews
 void generateOptionsScreen(Context& ctx);  // settings board, sliders, switches, buttons
 void generateStartScreens(Context& ctx);   // studio mark, loading screen and its bar
+void generateTutorialArrows(Context& ctx); // the tutorial's two pointers
 
 }  // namespace art

@@ -271,7 +271,12 @@ void Checker::followReferences() {
                                                   : std::vector<std::string>{};
   for (const std::string& rel : dataFiles()) {
     const check::References refs = check::referencesIn(rel, readFile(full(rel)));
-    for (const std::string& path : refs.paths) require(path, "named in " + rel);
+    for (std::string path : refs.paths) {
+      // Text files are named for every language at once; the game ships English.
+      for (std::size_t at = path.find("#LANG#"); at != std::string::npos; at = path.find("#LANG#", at))
+        path.replace(at, 6, "en");
+      require(path, "named in " + rel);
+    }
     if (haveSounds) checkLevelMusic(refs, rel, ids);
   }
 }

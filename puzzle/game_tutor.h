@@ -1,0 +1,16 @@
+#pragma once
+// A tutor that watches the game screen and draws over its board: the game screen tells it
+// when a frame begins, when the board has been drawn and when the screen's loop is over.
+
+class TMainGame;
+
+class TGameTutor {
+ public:
+  virtual ~TGameTutor() = default;
+  // Early in every update, before the board reads the mouse: a tutor may take a click.
+  virtual void UpdateTutorial(TMainGame& game) = 0;
+  // After the board, its frame and the flying tiles; before the side panel.
+  virtual void DrawTutorial(TMainGame& game) = 0;
+  // The game screen's loop has ended: whatever runs over it stops.
+  virtual void gameLoopEnded() = 0;
+};
