@@ -1,4 +1,5 @@
 #include "app/control.h"
+#include "menus/more_games.h"
 #include "menus/title_screen.h"
 #include "puzzle/main_game.h"
 #include "quest/map_screen.h"
@@ -12,6 +13,7 @@ std::vector<FlowEntry> flowTable() {
       {"MAIN-MENU", [] { return titleScreen->mainloop(); }},
       {"MAIN-GAME", [] { return mainGame->mainloop(); }},
       {"MAP-SCREEN", [] { return mapScreen->mainloop(); }},
+      {"MORE-GAMES", [] { return moreGames->mainLoop(); }},
       {"STAGE-SCREEN",
        [] {
          TProfile* profile = profileManager ? profileManager->profile.get() : nullptr;

@@ -1,12 +1,11 @@
 #include "app/game_screens.h"
 
-#include <vector>
-
 #include "app/quest_screens.h"
 #include "core/ekran.h"
 #include "core/screens.h"
 #include "menus/credits_screen.h"
 #include "menus/loading_screen.h"
+#include "menus/more_games.h"
 #include "menus/settings_screen.h"
 #include "menus/title_screen.h"
 #include "puzzle/main_game.h"
@@ -14,23 +13,19 @@
 #include "quest/stage_screen.h"
 
 namespace {
-std::vector<TEkran*> created;
-
 template <class Screen>
 void create(Screen*& object, const char* name) {
   object = new Screen();
   screens::registerScreen(name, object);
-  created.push_back(object);
 }
 }  // namespace
 
 void createScreens() {
   create(loadingScreen, "loadingScreen");
   create(titleScreen, "titleScreen");
+  create(moreGames, "moreGames");
   create(mainGame, "mainGame");
   createQuestMapScreens();
-  created.push_back(mapScreen);
-  created.push_back(stageScreen);
   create(settingsScreen, "options");
   create(credits, "credits");
 }

@@ -34,6 +34,7 @@ void generateMap(Context& ctx);            // quest map, its frames, ship, flags
 void generateStageScreen(Context& ctx);    // stage screen panel, level buttons, stage previews
 void generateOptionsScreen(Context& ctx);  // settings board, sliders, switches, buttons
 void generateStartScreens(Context& ctx);   // studio mark, loading screen and its bar
+void generateMoreGames(Context& ctx);      // other games: backdrop, covers, badges, buttons
 void generateTutorialArrows(Context& ctx); // the tutorial's two pointers
 
 }  // namespace art
