@@ -11,6 +11,8 @@
 #include "puzzle/main_game.h"
 #include "quest/map_screen.h"
 #include "quest/stage_screen.h"
+#include "story/intro_screen.h"
+#include "story/outro_screen.h"
 
 namespace {
 template <class Screen>
@@ -28,4 +30,6 @@ void createScreens() {
   createQuestMapScreens();
   create(settingsScreen, "options");
   create(credits, "credits");
+  create(outro, "outro");
+  create(intro, "intro");
 }
