@@ -4,6 +4,8 @@
 #include "quest/map_screen.h"
 #include "quest/profile_manager.h"
 #include "quest/stage_screen.h"
+#include "story/intro_screen.h"
+#include "story/outro_screen.h"
 
 // Each name a screen's loop can return, and what runs next. A screen's own results are
 // listed here and nowhere else.
@@ -17,5 +19,8 @@ std::vector<FlowEntry> flowTable() {
          TProfile* profile = profileManager ? profileManager->profile.get() : nullptr;
          return stageScreen->mainloop(profile ? profile->QUEST_GetActStage() : nullptr);
        }},
+      {"END-OF-GAME", [] { return outro->mainloop(); }},
+      {"INTRO", [] { return intro->mainloop(); }},
+      {"OUTRO", [] { return outro->mainloop(); }},
   };
 }

@@ -12,6 +12,8 @@
 #include "puzzle/main_game.h"
 #include "quest/map_screen.h"
 #include "quest/stage_screen.h"
+#include "story/intro_screen.h"
+#include "story/outro_screen.h"
 
 namespace {
 std::vector<TEkran*> created;
@@ -33,4 +35,6 @@ void createScreens() {
   created.push_back(stageScreen);
   create(settingsScreen, "options");
   create(credits, "credits");
+  create(outro, "outro");
+  create(intro, "intro");
 }

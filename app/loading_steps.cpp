@@ -14,6 +14,8 @@
 #include "quest/map_screen.h"
 #include "quest/stage_screen.h"
 #include "resources/mouse.h"
+#include "story/intro_screen.h"
+#include "story/outro_screen.h"
 
 namespace {
 // A step whose screen has not been made yet: it still counts on the bar.
@@ -34,8 +36,8 @@ void planLoadingSteps(TLoadingScreen& screen) {
   screen.steps[1] = {nothingYet,       // the Fill-tile pictures
                      nothingYet,       // the level catalogue
                      nothingYet,       // the mode pick
-                     nothingYet,       // the outro
-                     nothingYet,       // the intro
+                     setUp(outro),
+                     setUp(intro),
                      nothingYet,       // the quest's "continue" question
                      loadHintImage};
   screen.steps[2] = {loadCursorImage,  // with the colour table

@@ -39,6 +39,8 @@
 #include "quest/profile_manager.h"
 #include "resources/mouse.h"
 #include "resources/split_text.h"
+#include "story/intro_screen.h"
+#include "story/outro_screen.h"
 
 RunSettings runSettings;
 
@@ -109,6 +111,23 @@ bool playLevelFileFlow(const std::string& path) {
   return runFlow(table, "MAIN-GAME", where) && played;
 }
 
+// The story sequences ask the sound manager for their music and the thunder.
+class StorySoundLink : public TStorySounds {
+ public:
+  void musicStarts(const std::string& id) override {
+    if (globalSnd) globalSnd->playMyMusic(id);
+  }
+  void soundStarts(const std::string& id) override {
+    if (globalSnd) globalSnd->playMySound(id);
+  }
+};
+
+// The credits rise over the outro once it has faded out.
+class CreditsAfterOutro : public TOutroListener {
+ public:
+  void outroFaded(TEkran& outroScreen) override { credits->mainLoop(&outroScreen); }
+};
+
 // The five loading steps under the loading screen's bar, then its fade to black.
 void load() {
   screens::Visit visit(loadingScreen->id, loadingScreen);
@@ -123,6 +142,8 @@ void load() {
 }
 
 SoundSettingsLink soundSettingsLink;
+StorySoundLink storySoundLink;
+CreditsAfterOutro creditsAfterOutro;
 PauseMenuLink pauseMenuLink;
 SettingsScreenLink settingsScreenLink;
 }  // namespace
@@ -166,6 +187,9 @@ bool startUp() {
   settingsScreen->credits = credits;
   settingsScreen->links = &settingsScreenLink;
   credits->mainMenu = titleScreen;
+  intro->sounds = &storySoundLink;
+  outro->sounds = &storySoundLink;
+  outro->listener = &creditsAfterOutro;
   options.setSoundListener(&soundSettingsLink);
   onQuitSave([] { options.saveOptions(); });
   installMainGameHooks();

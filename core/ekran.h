@@ -32,6 +32,10 @@ class TEkran {
   virtual void _updateAlpha();
   virtual void update() {}
   virtual void _prepareDelta();
+  // Around the pause picture while the game is suspended: a screen with timers of its own
+  // that must not run out meanwhile holds them here.
+  virtual void pause() {}
+  virtual void unpause() {}
 
   // The centre of the named GUI object in logical units, for input scripts; false when the
   // screen has no such object.

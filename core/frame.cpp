@@ -1,10 +1,12 @@
 #include "core/frame.h"
 
 #include "core/delta_time.h"
+#include "core/ekran.h"
 #include "core/globals.h"
 #include "core/letterbox.h"
 #include "core/options.h"
 #include "core/quit.h"
+#include "core/screens.h"
 #include "platform/input.h"
 #include "resources/mouse.h"
 #include "platform/system.h"
@@ -77,6 +79,8 @@ void drawPausePicture(const gfx::Image* frame, int gw, int gh) {
 
 void pauseWhileSuspended() {
   if (frameListener) frameListener->gameSuspended();
+  TEkran* screen = screens::innermost();
+  if (screen) screen->pause();
   const int gw = gfx::graphicsWidth(), gh = gfx::graphicsHeight();
   gfx::ImagePtr frame = gfx::grabBackBuffer(0, 0, gw, gh);
   if (frame) gfx::midHandle(*frame);
@@ -97,5 +101,6 @@ void pauseWhileSuspended() {
     gfx::flip();
     clearLetterboxBorders();
   } while (input::suspended());
+  if (screen) screen->unpause();
   if (frameListener) frameListener->gameResumed();
 }

@@ -33,6 +33,9 @@ void generateCursorAndIcon(Context& ctx);  // mouse cursor, window and desktop i
 void generateMap(Context& ctx);            // quest map, its frames, ship, flags, stage markers
 void generateStageScreen(Context& ctx);    // stage screen panel, level buttons, stage previews
 void generateOptionsScreen(Context& ctx);  // settings board, sliders, switches, buttons
+void generateIntroPictures(Context& ctx);  // the intro's scene pictures
+void generateOutroPictures(Context& ctx);  // the outro's scene pictures
+void generateStorySprites(Context& ctx);   // druids, banners, scroll, caption panels, light ray
 void generateStartScreens(Context& ctx);   // studio mark, loading screen and its bar
 void generateTutorialArrows(Context& ctx); // the tutorial's two pointers
 

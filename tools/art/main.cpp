@@ -31,8 +31,9 @@ int main(int argc, char** argv) {
     for (auto* generate : {art::generateTiles, art::generatePictureTiles, art::generateDigits, art::generatePanel,
                            art::generatePanelWidgets, art::generateTools, art::generateFrames, art::generateEffects,
                            art::generateParticles, art::generateCursorAndIcon, art::generateBackgrounds, art::generateMap,
-                           art::generateStageScreen, art::generateOptionsScreen,
-                           art::generateStartScreens, art::generateTutorialArrows})
+                           art::generateStageScreen, art::generateOptionsScreen, art::generateStartScreens,
+                           art::generateTutorialArrows, art::generateStorySprites, art::generateIntroPictures,
+                           art::generateOutroPictures})
       generate(ctx);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("art: %zu files written to %s in %.1f s\n", out.written().size(), outDir.c_str(), seconds);
