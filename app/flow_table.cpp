@@ -1,5 +1,6 @@
 #include "app/control.h"
 #include "menus/main_menu.h"
+#include "menus/more_games.h"
 #include "puzzle/main_game.h"
 #include "quest/map_screen.h"
 #include "quest/profile_manager.h"
@@ -18,6 +19,7 @@ std::vector<FlowEntry> flowTable() {
       {"NEXT-LEVEL", [] { return profileManager->profile->QUEST_NextLevel(); }},
       {"RESTART-LEVEL", [] { return profileManager->profile->QUEST_RestartLevel(); }},
       {"MAP-SCREEN", [] { return mapScreen->mainloop(); }},
+      {"MORE-GAMES", [] { return moreGames->mainLoop(); }},
       {"STAGE-SCREEN",
        [] {
          TProfile* profile = profileManager ? profileManager->profile.get() : nullptr;

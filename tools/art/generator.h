@@ -40,6 +40,7 @@ void generateIntroPictures(Context& ctx);  // the intro's scene pictures
 void generateOutroPictures(Context& ctx);  // the outro's scene pictures
 void generateStorySprites(Context& ctx);   // druids, banners, scroll, caption panels, light ray
 void generateStartScreens(Context& ctx);   // studio mark, loading screen and its bar
+void generateMoreGames(Context& ctx);      // other games: backdrop, covers, badges, buttons
 void generateTutorialArrows(Context& ctx); // the tutorial's two pointers
 
 }  // namespace art

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
                            art::generateParticles, art::generateCursorAndIcon, art::generateBackgrounds, art::generateMap,
                            art::generateStageScreen, art::generateOptionsScreen, art::generateTitleScreen,
                            art::generateDialogs, art::generateStartScreens, art::generateTutorialArrows,
-                           art::generateStorySprites, art::generateIntroPictures, art::generateOutroPictures})
+                           art::generateStorySprites, art::generateIntroPictures, art::generateOutroPictures,
+                           art::generateMoreGames})
       generate(ctx);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("art: %zu files written to %s in %.1f s\n", out.written().size(), outDir.c_str(), seconds);
