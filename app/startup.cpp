@@ -26,6 +26,7 @@
 #include "menus/credits_screen.h"
 #include "menus/loading_screen.h"
 #include "menus/main_menu.h"
+#include "menus/more_games.h"
 #include "menus/settings_screen.h"
 #include "platform/audio.h"
 #include "platform/embedded_fonts.h"
@@ -199,6 +200,7 @@ bool startUp() {
   credits->mainMenu = mainMenu;
   mainMenu->runSettings = [](TEkran& menu) { settingsScreen->mainLoop(&menu, settingsButtonsForMenu()); };
   mainMenu->runCredits = [](TEkran& menu) { credits->mainLoop(&menu); };
+  mainMenu->moreGamesExist = moreGames != nullptr;
   intro->sounds = &storySoundLink;
   outro->sounds = &storySoundLink;
   outro->listener = &creditsAfterOutro;

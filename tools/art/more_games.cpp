@@ -9,7 +9,7 @@
 
 #include "dusk.h"
 #include "generator.h"
-#include "lettering.h"
+#include "widgets.h"
 #include "map_pictures.h"
 #include "style.h"
 
