@@ -12,6 +12,7 @@
 #include "core/command_line.h"
 #include "core/draw_bench.h"
 #include "core/input_script.h"
+#include "core/startup_bench.h"
 #include "core/letterbox.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
   windowSizeOverrideHeight = options.windowHeight;
   if (!options.script.empty() && !script::start(absoluteFrom(startFolder, options.script), startFolder)) return 3;
 
+  if (options.benchStartup) startStartupBench();
   if (!startUp()) return 1;
   if (options.benchImages > 0) {
     sys::setFixedStep(true);  // measure the drawing, not the 60 Hz pacing

@@ -5,7 +5,7 @@
 
 const char* const kUsageLine =
     "usage: nonaria [--data-root DIR] [--windowed | --fullscreen] [--window-size WxH] [--script FILE] "
-    "[--fixed-step] [--trace FILE] [--seed N] [--level FILE] [--bench N] [--plain-drawing] [--help] [--version]";
+    "[--fixed-step] [--trace FILE] [--seed N] [--level FILE] [--bench N] [--bench-startup] [--plain-drawing] [--help] [--version]";
 
 const char* const kHelpText =
     "Options:\n"
@@ -19,6 +19,8 @@ const char* const kHelpText =
     "  --seed N           seed the random numbers with N instead of the clock\n"
     "  --level FILE       play the level file FILE on the game screen at once and quit afterwards\n"
     "  --bench N          draw N images a frame for 300 frames and print what drawing costs\n"
+    "  --bench-startup    start as a player would, click the studio mark away, and print when the\n"
+    "                     first frame and the menu's first frame were shown, and the peak memory\n"
     "  --plain-drawing    draw every frame in full, without the drawing layer's shortcuts (same picture, slower)\n"
     "  --help, --version\n"
     "Environment: XDG_DATA_HOME decides the per-user data folder; SDL_VIDEODRIVER=offscreen and\n"
@@ -94,6 +96,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         return false;
       }
       out.benchImages = static_cast<int>(images);
+    } else if (option == "--bench-startup") {
+      out.benchStartup = true;
     } else if (option == "--plain-drawing") {
       out.plainDrawing = true;
     } else if (option == "--help") {
@@ -104,6 +108,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
       error = "unknown option " + option;
       return false;
     }
+  }
+  if (out.benchStartup && !out.script.empty()) {
+    error = "--bench-startup plays the start itself and takes no --script";
+    return false;
   }
   return true;
 }

@@ -16,6 +16,7 @@ struct CommandLine {
   int windowWidth = 0, windowHeight = 0;
   std::string levelFile;  // --level FILE
   int benchImages = 0;  // --bench N: the drawing benchmark instead of the game
+  bool benchStartup = false;  // --bench-startup: time the start-up to the menu
   bool plainDrawing = false;  // --plain-drawing: every frame drawn in full
   bool help = false, version = false;
 };

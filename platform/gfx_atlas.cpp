@@ -6,8 +6,8 @@
 namespace gfx::detail {
 
 namespace {
-constexpr int kPageSize = 2048;
-constexpr int kMaxWidth = 512, kMaxHeight = 1024;  // a side panel fits, a background does not
+constexpr int kPageSize = 1024;
+constexpr int kMaxWidth = 512, kMaxHeight = kPageSize - 2;  // a side panel fits, a background does not
 constexpr int kWhiteSize = 4;
 
 struct Page {
@@ -25,7 +25,8 @@ Page newPage() {
   page.texture = std::make_shared<Texture>();
   page.texture->width = page.texture->height = kPageSize;
   page.texture->keepPixels = true;
-  page.texture->pixels.assign(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
+  // Rows are added as the shelves reach them, so a page costs the memory of what it holds.
+  page.texture->pixels.assign(static_cast<std::size_t>(kPageSize) * kWhiteSize, 0);
   for (int y = 0; y < kWhiteSize; ++y)
     for (int x = 0; x < kWhiteSize; ++x) page.texture->pixels[static_cast<std::size_t>(y) * kPageSize + x] = 0xFFFFFFFFu;
   page.shelfX = kWhiteSize;
@@ -49,8 +50,10 @@ bool reserve(Page& page, int w, int h, int& x, int& y) {
 }
 }  // namespace
 
+bool fitsAtlas(int width, int height) { return width > 0 && height > 0 && width <= kMaxWidth && height <= kMaxHeight; }
+
 std::shared_ptr<AtlasPlace> placeInAtlas(int width, int height, const std::vector<std::uint32_t>& premultiplied) {
-  if (width <= 0 || height <= 0 || width > kMaxWidth || height > kMaxHeight) return nullptr;
+  if (!fitsAtlas(width, height)) return nullptr;
   if (premultiplied.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) return nullptr;
   const int w = width + 2, h = height + 2;
   std::vector<Page>& all = pages();
@@ -60,6 +63,8 @@ std::shared_ptr<AtlasPlace> placeInAtlas(int width, int height, const std::vecto
     if (!reserve(all.back(), w, h, x, y)) return nullptr;
   }
   Texture& texture = *all.back().texture;
+  const std::size_t rowsNeeded = static_cast<std::size_t>(y + h);
+  if (texture.pixels.size() < rowsNeeded * kPageSize) texture.pixels.resize(rowsNeeded * kPageSize, 0);
   for (int row = -1; row <= height; ++row) {
     const int sourceRow = std::clamp(row, 0, height - 1);
     std::uint32_t* target = texture.pixels.data() + static_cast<std::size_t>(y + 1 + row) * kPageSize + x;

@@ -156,9 +156,10 @@ Texture::~Texture() {
 GLuint Texture::bind() {
   if (!contextAlive()) return 0;
   if (id && context_ != contextNumber()) {
-    // Made for a context that is gone: only kept pixels can be sent again.
+    // Made for a context that is gone: only kept pixels, or a picture's file bytes, can be
+    // sent again.
     id = 0;
-    if (keepPixels) dirty = true, dirtyRowsOnly_ = false;
+    if (keepPixels || encoded) dirty = true, dirtyRowsOnly_ = false;
   }
   if (id && !dirty) return id;
   flushBatch();  // the pending triangles may use this texture's old pixels
@@ -169,6 +170,7 @@ GLuint Texture::bind() {
 }
 
 void Texture::upload() {
+  if (pixels.empty() && encoded) decodeEncoded(*this);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   if (id && dirtyRowsOnly_) {
     glBindTexture(GL_TEXTURE_2D, id);
@@ -184,7 +186,16 @@ void Texture::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, mipmapped ? GL_TRUE : GL_FALSE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // A texture may hold only its top rows so far (an atlas page being filled): the rest is
+    // left to the driver until pictures arrive there.
+    const int rowsHeld = width > 0 ? static_cast<int>(pixels.size() / static_cast<std::size_t>(width)) : 0;
+    if (rowsHeld >= height) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      if (rowsHeld > 0)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, rowsHeld, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
   }
   static unsigned long long uploads = 0;
   serial = ++uploads;

@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "platform/files.h"
 #include "platform/gfx_internal.h"
@@ -88,6 +89,60 @@ bool decodeJpeg(const std::vector<unsigned char>& bytes, int& width, int& height
   return true;
 }
 
+// What a picture's header tells without decoding it: its size, and whether it can hold any
+// transparency (a JPEG never does; a PNG without an alpha channel or a transparent colour).
+struct PictureHeader {
+  int width = 0, height = 0;
+  bool opaque = false;
+};
+
+std::uint32_t bigEndian32(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+         static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
+}
+
+std::optional<PictureHeader> pngHeader(const std::vector<unsigned char>& bytes) {
+  // Signature, then the IHDR chunk: length, "IHDR", width, height, depth, colour type, ...
+  if (bytes.size() < 33 || std::string(bytes.begin() + 12, bytes.begin() + 16) != "IHDR") return std::nullopt;
+  const std::uint32_t w = bigEndian32(&bytes[16]), h = bigEndian32(&bytes[20]);
+  if (w == 0 || h == 0 || w > MAX_PICTURE_SIDE || h > MAX_PICTURE_SIDE) return std::nullopt;
+  const int colourType = bytes[25];
+  bool transparency = colourType == 4 || colourType == 6;
+  // A tRNS chunk before the image data makes a colour transparent.
+  for (std::size_t at = 8; !transparency && at + 8 <= bytes.size();) {
+    const std::uint32_t length = bigEndian32(&bytes[at]);
+    const std::string type(bytes.begin() + static_cast<long>(at) + 4, bytes.begin() + static_cast<long>(at) + 8);
+    if (type == "IDAT" || type == "IEND") break;
+    if (type == "tRNS") transparency = true;
+    if (length > bytes.size()) return std::nullopt;
+    at += 12 + static_cast<std::size_t>(length);
+  }
+  return PictureHeader{static_cast<int>(w), static_cast<int>(h), !transparency};
+}
+
+std::optional<PictureHeader> jpegHeader(const std::vector<unsigned char>& bytes) {
+  jpeg_decompress_struct info{};
+  JpegError error{};
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = jpegFail;
+  error.manager.output_message = jpegQuiet;
+  if (setjmp(error.jump)) {
+    jpeg_destroy_decompress(&info);
+    return std::nullopt;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  const bool usable = info.image_width > 0 && info.image_height > 0 && info.image_width <= MAX_PICTURE_SIDE &&
+                      info.image_height <= MAX_PICTURE_SIDE &&
+                      (info.jpeg_color_space == JCS_GRAYSCALE || info.jpeg_color_space == JCS_YCbCr ||
+                       info.jpeg_color_space == JCS_RGB);
+  const PictureHeader header{static_cast<int>(info.image_width), static_cast<int>(info.image_height), true};
+  jpeg_destroy_decompress(&info);
+  if (!usable) return std::nullopt;
+  return header;
+}
+
 bool allOpaque(const std::vector<std::uint32_t>& rgba) {
   return std::all_of(rgba.begin(), rgba.end(), [](std::uint32_t pixel) { return pixel >> 24 == 255; });
 }
@@ -112,6 +167,21 @@ bool decodeImage(const std::vector<unsigned char>& bytes, int& width, int& heigh
     return decodeJpeg(bytes, width, height, rgba);
   return false;
 }
+
+namespace detail {
+void decodeEncoded(Texture& texture) {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> rgba;
+  if (!decodeImage(*texture.encoded, width, height, rgba) || width != texture.width || height != texture.height) {
+    std::fprintf(stderr, "nonaria: a picture of %d x %d cannot be decoded; it stays empty\n", texture.width,
+                 texture.height);
+    texture.pixels.assign(static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height), 0);
+    return;
+  }
+  texture.pixels.resize(rgba.size());
+  std::transform(rgba.begin(), rgba.end(), texture.pixels.begin(), premultiply);
+}
+}  // namespace detail
 
 bool decodeImageFile(const std::string& path, int& width, int& height, std::vector<std::uint32_t>& rgba) {
   std::optional<std::vector<unsigned char>> bytes = files::readBytes(path);
@@ -149,9 +219,26 @@ ImagePtr loadImageFromMemory(const std::vector<unsigned char>& bytes, int flags)
 }
 
 ImagePtr loadImage(const std::string& path, int flags) {
+  std::optional<std::vector<unsigned char>> bytes = files::readBytes(path);
+  if (!bytes) return nullptr;
+  // A big opaque picture gets a texture of its own; it is decoded when it is first drawn, so
+  // that loading a screen costs little time and a picture never shown costs no memory.
+  const bool png = bytes->size() >= 8 && (*bytes)[0] == 0x89 && (*bytes)[1] == 'P';
+  std::optional<PictureHeader> header = png ? pngHeader(*bytes) : jpegHeader(*bytes);
+  const bool ownTexture = flags != IMAGE_DEFAULT && ((flags & IMAGE_FILTERED) == 0 || (flags & IMAGE_MIPMAPPED) != 0);
+  if (header && header->opaque && (ownTexture || !detail::fitsAtlas(header->width, header->height))) {
+    auto texture = std::make_shared<detail::Texture>();
+    texture->width = header->width;
+    texture->height = header->height;
+    texture->filtered = flags == IMAGE_DEFAULT || (flags & IMAGE_FILTERED) != 0;
+    texture->mipmapped = flags != IMAGE_DEFAULT && (flags & IMAGE_MIPMAPPED) != 0;
+    texture->encoded = std::make_shared<const std::vector<unsigned char>>(std::move(*bytes));
+    return std::make_shared<detail::ImageImpl>(texture, header->width, header->height,
+                                               std::vector<std::pair<int, int>>{{0, 0}}, true);
+  }
   int width = 0, height = 0;
   std::vector<std::uint32_t> rgba;
-  if (!decodeImageFile(path, width, height, rgba)) return nullptr;
+  if (!decodeImage(*bytes, width, height, rgba)) return nullptr;
   return pictureImage(width, height, rgba, flags);
 }
 

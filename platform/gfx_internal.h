@@ -20,6 +20,9 @@ struct Texture {
   int width = 0, height = 0;
   bool filtered = true, mipmapped = false;
   bool keepPixels = false;  // glyph and atlas pages keep theirs to add more later
+  // A big picture is decoded from its file's bytes only when it is first drawn (and again
+  // after the context was lost); until then `pixels` is empty.
+  std::shared_ptr<const std::vector<unsigned char>> encoded;
   bool dirty = true;
   unsigned long long serial = 0;  // changes with every upload: same serial, same pixels
   std::vector<std::uint32_t> pixels;
@@ -138,5 +141,11 @@ void resetDrawState();
 std::vector<std::uint32_t> readDevicePixels(int x, int y, int width, int height);
 
 std::uint32_t premultiply(std::uint32_t rgba);
+
+// Fills `texture.pixels` from `texture.encoded`; a picture that cannot be decoded after all
+// becomes transparent (and is reported on standard error).
+void decodeEncoded(Texture& texture);
+// Whether a picture of that size can share an atlas page.
+bool fitsAtlas(int width, int height);
 
 }  // namespace gfx::detail

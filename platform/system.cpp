@@ -84,10 +84,24 @@ void notify(const std::string& text) {
   std::fflush(stdout);
 }
 
-bool openUrl(const std::string& url) {
+bool isWebLink(const std::string& url) {
   // Only web links: the text comes from a data file the player can edit, and xdg-open would
   // happily start any program registered for another scheme.
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
+  std::size_t host = 0;
+  if (url.rfind("http://", 0) == 0) host = 7;
+  else if (url.rfind("https://", 0) == 0) host = 8;
+  else return false;
+  if (url.size() <= host || url[host] == '/' || url.size() > 2048) return false;
+  // Characters a link never holds unencoded, and those a shell would read as its own; the
+  // browser is started without a shell, but its launcher is a script.
+  static const std::string refused = " \"'`<>\\^{}|$;";
+  for (unsigned char c : url)
+    if (c <= 32 || c >= 127 || refused.find(static_cast<char>(c)) != std::string::npos) return false;
+  return true;
+}
+
+bool openUrl(const std::string& url) {
+  if (!isWebLink(url)) return false;
   pid_t child = fork();
   if (child < 0) return false;
   if (child == 0) {

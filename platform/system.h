@@ -26,7 +26,10 @@ void setAppTitle(const std::string& title);
 const std::string& appTitle();
 void setNonBlockingMessages(bool on);
 
-bool openUrl(const std::string& url);  // starts the browser without a shell
+// An http or https link with a host, made only of the characters a link holds unencoded,
+// none of them one a shell would act on.
+bool isWebLink(const std::string& url);
+bool openUrl(const std::string& url);  // starts the browser without a shell; web links only
 
 std::string executablePath();
 std::string utf8Upper(const std::string& s);  // upper-cases ASCII and Latin-1 letters

@@ -122,8 +122,25 @@ TEST(MessageBox, NeverBlocksUnderAScript) {
 
 TEST(OpenUrl, RefusesAnythingButWebLinks) {
   for (const char* url : {"file:///etc/passwd", "-h", "javascript:alert(1)", "", "ftp://example.org/x",
-                          "HTTP//example.org"})
+                          "HTTP//example.org", "https://", "http:///etc/passwd", "https://example.org/a b",
+                          "https://example.org/`reboot`", "https://example.org/$(id)", "https://example.org/;rm",
+                          "https://example.org/a|b", "https://example.org/\n", "https://example.org/\"x\"",
+                          "https://example.org/x\nfile:///etc", "https://example.org/\xC3\xA9"})
     EXPECT_FALSE(sys::openUrl(url)) << url;
+}
+
+TEST(OpenUrl, KnowsAWebLink) {
+  const struct {
+    const char* url;
+    bool web;
+  } cases[] = {{"https://wiki.gnome.org/Apps/Sudoku", true},
+               {"https://www.chiark.greenend.org.uk/~sgtatham/puzzles/", true},
+               {"http://example.org/search?q=a+b&page=2#top", true},
+               {"https://example.org/%20x", true},
+               {"https://example.org/a b", false},
+               {"file:///etc/passwd", false},
+               {"https://example.org/`id`", false}};
+  for (const auto& c : cases) EXPECT_EQ(sys::isWebLink(c.url), c.web) << c.url;
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 
 #include <string>
 
+#include "dusk.h"
 #include "generator.h"
-#include "lettering.h"
+#include "widgets.h"
 #include "rng.h"
 #include "style.h"
 
@@ -57,6 +58,8 @@ void layTitle(const Context& ctx, Canvas& target, const std::string& text, doubl
   cairo_paint(target.cr());
 }
 
+}  // namespace
+
 void paintWarmDusk(Canvas& c, unsigned seed) {
   cairo_t* cr = c.cr();
   setVerticalGradient(cr, 0, H, rgb8(92, 46, 58), rgb8(40, 22, 34));
@@ -72,6 +75,8 @@ void paintWarmDusk(Canvas& c, unsigned seed) {
     cairo_fill(cr);
   }
 }
+
+namespace {
 
 void paintStudioMark(const Context& ctx, Canvas& c) {
   paintWarmDusk(c, 0x5eed0b01);
