@@ -1,5 +1,5 @@
 #include "app/control.h"
-#include "menus/title_screen.h"
+#include "menus/main_menu.h"
 #include "puzzle/main_game.h"
 #include "quest/map_screen.h"
 #include "quest/profile_manager.h"
@@ -11,8 +11,12 @@
 // listed here and nowhere else.
 std::vector<FlowEntry> flowTable() {
   return {
-      {"MAIN-MENU", [] { return titleScreen->mainloop(); }},
+      {"MAIN-MENU", [] { return mainMenu->mainLoop(); }},
       {"MAIN-GAME", [] { return mainGame->mainloop(); }},
+      {"NEW-GAME-PICROSS", [] { return profileManager->profile->QUEST_StartNewPicross(); }},
+      {"NEW-GAME-FILL", [] { return profileManager->profile->QUEST_StartNewFill(); }},
+      {"NEXT-LEVEL", [] { return profileManager->profile->QUEST_NextLevel(); }},
+      {"RESTART-LEVEL", [] { return profileManager->profile->QUEST_RestartLevel(); }},
       {"MAP-SCREEN", [] { return mapScreen->mainloop(); }},
       {"STAGE-SCREEN",
        [] {

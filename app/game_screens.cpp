@@ -7,10 +7,15 @@
 #include "core/screens.h"
 #include "menus/credits_screen.h"
 #include "menus/loading_screen.h"
+#include "menus/main_menu.h"
 #include "menus/settings_screen.h"
-#include "menus/title_screen.h"
 #include "puzzle/main_game.h"
+#include "quest/level_summary.h"
+#include "quest/lose_screen.h"
 #include "quest/map_screen.h"
+#include "quest/pick_tryb.h"
+#include "quest/pop_up.h"
+#include "quest/quest_continue.h"
 #include "quest/stage_screen.h"
 #include "story/intro_screen.h"
 #include "story/outro_screen.h"
@@ -28,8 +33,13 @@ void create(Screen*& object, const char* name) {
 
 void createScreens() {
   create(loadingScreen, "loadingScreen");
-  create(titleScreen, "titleScreen");
   create(mainGame, "mainGame");
+  create(mainMenu, "mainMenu");
+  create(levelSummary, "levelSummary");
+  create(loseScreen, "loseScreen");
+  create(pickTryb, "pickTryb");
+  create(popUp, "popUp");
+  create(questContinue, "questContinue");
   createQuestMapScreens();
   created.push_back(mapScreen);
   created.push_back(stageScreen);

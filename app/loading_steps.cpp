@@ -1,6 +1,8 @@
 #include "app/loading_steps.h"
 
+#include "app/quest_links.h"
 #include "app/tutorial_link.h"
+
 #include "audio/global_snd.h"
 #include "core/options.h"
 #include "effects/flying_rock.h"
@@ -8,10 +10,17 @@
 #include "menus/credits_screen.h"
 #include "menus/loading_screen.h"
 #include "menus/settings_screen.h"
-#include "menus/title_screen.h"
+#include "menus/main_menu.h"
 #include "puzzle/flying_add_hint.h"
 #include "puzzle/main_game.h"
+#include "quest/level_summary.h"
+#include "quest/lose_screen.h"
 #include "quest/map_screen.h"
+#include "quest/pick_tryb.h"
+#include "quest/pop_up.h"
+#include "quest/profile_manager.h"
+#include "quest/profile_name.h"
+#include "quest/quest_continue.h"
 #include "quest/stage_screen.h"
 #include "resources/mouse.h"
 #include "story/intro_screen.h"
@@ -34,26 +43,26 @@ void planLoadingSteps(TLoadingScreen& screen) {
   // their two steps below have nothing left to do.
   screen.steps[0] = {setUp(mainGame)};
   screen.steps[1] = {nothingYet,       // the Fill-tile pictures
-                     nothingYet,       // the level catalogue
-                     nothingYet,       // the mode pick
+                     loadQuest,        // the level catalogue and the players
+                     setUp(pickTryb),
                      setUp(outro),
                      setUp(intro),
-                     nothingYet,       // the quest's "continue" question
+                     setUp(questContinue),
                      loadHintImage};
   screen.steps[2] = {loadCursorImage,  // with the colour table
                      setUp(mapScreen), setUp(stageScreen), loadRockImages};
-  screen.steps[3] = {setUp(titleScreen),
-                     nothingYet,       // the name entry
-                     nothingYet,       // the pop-up
+  screen.steps[3] = {setUp(mainMenu),
+                     setUp(profileName),
+                     setUp(popUp),
                      loadParticles,
                      [] {
                        if (globalSnd) globalSnd->setup();
                      },
                      [] { options.loadLastMusic(); }};
-  screen.steps[4] = {nothingYet,       // the level summary
-                     nothingYet,       // the profile manager
+  screen.steps[4] = {setUp(levelSummary),
+                     setUp(profileManager),
                      setUp(settingsScreen),
-                     nothingYet,       // the lose screen
+                     setUp(loseScreen),
                      nothingYet,       // a step with no work, still counted
                      setUp(credits),
                      setupTutorial};

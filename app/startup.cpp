@@ -10,6 +10,7 @@
 #include "app/game_screens.h"
 #include "app/loading_steps.h"
 #include "app/play_level_file.h"
+#include "app/quest_links.h"
 #include "app/tutorial_link.h"
 #include "audio/global_snd.h"
 #include "core/delta_time.h"
@@ -24,8 +25,8 @@
 #include "menus/branding.h"
 #include "menus/credits_screen.h"
 #include "menus/loading_screen.h"
+#include "menus/main_menu.h"
 #include "menus/settings_screen.h"
-#include "menus/title_screen.h"
 #include "platform/audio.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
@@ -36,6 +37,7 @@
 #include "puzzle/flying_add_hint.h"
 #include "puzzle/main_game.h"
 #include "puzzle/play_profile.h"
+#include "quest/pop_up.h"
 #include "quest/profile_manager.h"
 #include "resources/mouse.h"
 #include "resources/split_text.h"
@@ -78,7 +80,7 @@ class PauseMenuLink : public TGamePauseListener {
  public:
   std::string gamePaused(TEkran& gameScreen) override {
     // A level played on its own (--level) belongs to no stage.
-    TSettingsButtons buttons = settingsButtonsForGame(playProfile.tryb, 1, 1);
+    TSettingsButtons buttons = settingsButtonsForGame(playProfile().tryb, 1, 1);
     if (profileManager && profileManager->profile) {
       const TProfile& player = *profileManager->profile;
       buttons = settingsButtonsForGame(player.tryb, player.actStageId_Picross, player.actStageId_Fill);
@@ -87,14 +89,21 @@ class PauseMenuLink : public TGamePauseListener {
   }
 };
 
-// What the settings screen asks of screens that do not exist yet.
+// The settings screen opens the profile manager over itself and asks its restart question
+// with the pop-up.
 class SettingsScreenLink : public TSettingsScreenLinks {
  public:
   void settingsOpened() override {
     if (profileManager && profileManager->profile) profileManager->profile->Save();
   }
-  void profileButtonClicked(TEkran&) override {}
-  bool restartConfirmed(const std::string&, TEkran&) override { return true; }
+  void profileButtonClicked(TEkran& settings) override {
+    if (!profileManager) return;
+    profileManager->background = &settings;
+    profileManager->mainLoop();
+  }
+  bool restartConfirmed(const std::string& question, TEkran& settings) override {
+    return askPopUp(question, &settings) == 1;
+  }
 };
 
 // --level: the game screen alone; wherever it leads, the run ends there.
@@ -182,11 +191,14 @@ bool startUp() {
     globalSnd = nullptr;
   });
   createScreens();
+  createQuest();
   createTutorial();
   mainGame->pauseListener = &pauseMenuLink;
   settingsScreen->credits = credits;
   settingsScreen->links = &settingsScreenLink;
-  credits->mainMenu = titleScreen;
+  credits->mainMenu = mainMenu;
+  mainMenu->runSettings = [](TEkran& menu) { settingsScreen->mainLoop(&menu, settingsButtonsForMenu()); };
+  mainMenu->runCredits = [](TEkran& menu) { credits->mainLoop(&menu); };
   intro->sounds = &storySoundLink;
   outro->sounds = &storySoundLink;
   outro->listener = &creditsAfterOutro;
@@ -217,12 +229,14 @@ int runGame() {
     trace::event("quit", {{"reason", std::string("menu")}});
     return played ? 0 : 1;
   }
+  connectGameToQuest();
   branding->setup();
   branding->mainLoop();
   load();
-  const bool ended = control->mainLoop();
+  // The flow's end is the menu's exit: what the game keeps is saved, as on every way out.
+  if (control->mainLoop()) quitGame("menu");
   trace::event("quit", {{"reason", std::string("menu")}});
-  return ended ? 0 : 1;
+  return 1;
 }
 
 std::string getSpecialFolder(int /*csidl*/) {

@@ -37,7 +37,7 @@ void THint::use() {
   a = 1;
   t = 1;
   myLoad = dMyLoad = 0;
-  if (playProfile.tryb != 0 && puzzleHooks.playSound) puzzleHooks.playSound("hint");
+  if (playProfile().tryb != 0 && puzzleHooks.playSound) puzzleHooks.playSound("hint");
 }
 
 void THint::Reuse() {

@@ -33,9 +33,23 @@
 
 #include <numbers>
 #include <cmath>
+#include <functional>
 
 TMainGame* mainGame = nullptr;
-TPlayProfile playProfile;
+
+namespace {
+TPlayProfile standInProfile;
+std::function<TPlayProfile*()> servedProfile;
+}  // namespace
+
+TPlayProfile& playProfile() {
+  TPlayProfile* served = servedProfile ? servedProfile() : nullptr;
+  return served ? *served : standInProfile;
+}
+void servePlayProfile(TPlayProfile* profile) {
+  servedProfile = profile ? std::function<TPlayProfile*()>([profile] { return profile; }) : nullptr;
+}
+void servePlayProfiles(std::function<TPlayProfile*()> current) { servedProfile = std::move(current); }
 
 namespace {
 float sinDeg(float degrees) { return std::sin(degrees * std::numbers::pi_v<float> / 180.0f); }
@@ -48,7 +62,7 @@ bool TMainGame::picross() const { return level && level->tryb == 1; }
 // ---------------------------------------------------------------- setup
 
 void TMainGame::setup() {
-  id = "MAIN-GAME";
+  if (id.empty()) id = "mainGame";  // start-up names it when it registers it
   loadTileResources();
   loadColors();
   _setupGUI();
@@ -146,7 +160,7 @@ void TMainGame::setLevel(std::shared_ptr<TLevel> newLevel) {
   level = std::move(newLevel);
   if (level) {
     level->loadMyBackground();
-    playProfile.tryb = level->tryb;
+    playProfile().tryb = level->tryb;
   }
 }
 
@@ -166,9 +180,12 @@ void TMainGame::_prepareSelf() {
     pickColor(2);
   }
   lastColor = xColor = pickedColor;
-  playProfile.SetActScreen("MAIN-GAME");
+  // "show" points at a Fill number; a Picross level has nothing for it to show.
+  if (gui)
+    if (TGuiObjectPtr show = gui->GetObject("show")) show->setState(picross() ? 0 : 1, picross() ? 0 : 1);
+  playProfile().SetActScreen("MAIN-GAME");
   lastShowTile = nullptr;
-  oldTool = static_cast<float>(playProfile.tool);
+  oldTool = static_cast<float>(playProfile().tool);
   state = BEGIN;
   overTiles.clear();
   holdedTile = nullptr;
@@ -188,14 +205,20 @@ void TMainGame::prepare() {
     globalSnd->playMusicByNumber(level->actMusicN);
     options.lastLoadedMusic = globalSnd->getActMusicN();
   }
+  playProfile().levelStarted();
   badTiles.clear();
   picmaActionType = 0;
+  // Tiles still falling from a lost level, and rocks and pick-ups still in flight, belong to
+  // the level that was left: play must not wait for them, nor count them.
+  flyingTiles.clear();
+  flyingRocks.clear();
+  flyingAddHints.clear();
   _prepareBegin();
   _prepareDelta();
 }
 
 void TMainGame::_prepareBegin() {
-  if (playProfile.tryb == 0) _prepareBeginNormal();
+  if (playProfile().tryb == 0) _prepareBeginNormal();
   else _prepareBeginArizona();
 }
 
@@ -315,6 +338,8 @@ void TMainGame::WIN() {
 
 void TMainGame::WINNormal() {
   state = WIN_STATE;
+  // The counter fades out with the panel: rocks still in flight count their mistakes now.
+  flyingRocks.each([](TFlyingRock& rock) { rock.destroy(); });
   badTiles.clear();
   dButA = butA = 0;
   TTile::dBaseAlpha = 0;
@@ -377,8 +402,7 @@ void TMainGame::_update_WIN() {
   }
   level->updateAlpha();
   if (sys::millisecs() > winTime && wP == 1) {
-    // The level summary follows here once it exists; until then a won level goes on to the next.
-    wynik = "NEXT-LEVEL";
+    wynik = events ? events->levelWon() : "NEXT-LEVEL";
     state = FINISHED;
     _exit = 1;
   }
@@ -391,7 +415,7 @@ void TMainGame::WINArizona() {
 
 void TMainGame::_update_WIN_Arizona() {
   if (sys::millisecs() > winTime) {
-    wynik = "NEXT-LEVEL";
+    wynik = events ? events->levelWon() : "NEXT-LEVEL";
     state = FINISHED;
     _exit = 1;
   }
@@ -439,8 +463,7 @@ void TMainGame::_update_LOSE() {
   aOverTile = nullptr;
   level->updateAlpha();
   if (sys::millisecs() > winTime) {
-    // The lose screen asks here once it exists; until then a lost level is played again.
-    wynik = "RESTART-LEVEL";
+    wynik = !events || events->levelLost() ? "RESTART-LEVEL" : "MAIN-MENU";
     state = FINISHED;
     _exit = 1;
   }

@@ -18,6 +18,17 @@ class TATile;
 class TColor;
 class THint;
 
+// What the game screen hands on when a level ends; start-up connects the screens that answer
+// (the level summary, the lost-level box).
+class TMainGameEvents {
+ public:
+  virtual ~TMainGameEvents() = default;
+  // The level is won and its picture shown: the next flow step ("NEXT-LEVEL" or "RESTART-LEVEL").
+  virtual std::string levelWon() = 0;
+  // The level is lost and its tiles fall: true plays it again, false goes back to the menu.
+  virtual bool levelLost() = 0;
+};
+
 // What the game screen's pause (its pause button, Escape) leads to: the pause menu, whose
 // answer is "MAIN-MENU", "RESTART", "MAP-SCREEN", or anything else to play on.
 class TGamePauseListener {
@@ -28,6 +39,7 @@ class TGamePauseListener {
 
 class TMainGame : public TEkran {
  public:
+  TMainGameEvents* events = nullptr;  // none: a won level goes on, a lost one is played again
   enum State { BEGIN = 0, NORMAL = 1, WIN_STATE = 2, FINISHED = 3, WIN_ARIZONA = 4, LOSE_STATE = 5 };
 
   TImgPtr panel;
@@ -39,6 +51,9 @@ class TMainGame : public TEkran {
   std::array<TImgPtr, 9> aFrame;
   gfx::FontPtr hintFont, mistakesFont, hintFont2;
   std::array<TImgPtr, 2> pomButton;
+  // The Fill help button sits under the hint slots' well, clear of a second and third row
+  // of slots and above the help text's strip at the foot of the screen.
+  static constexpr int kHelpButtonX = 850, kHelpButtonY = 608;
   float dButA = 0, butA = 0;
   int startPomHintY = 0;
   std::array<TImgPtr, 12> levelFrame;

@@ -265,11 +265,12 @@ void TMainGame::_drawPomHint() {
 void TMainGame::_drawPomBut() {
   if (butA <= 0 || !pomButton[0]) return;
   resetDrawing(butA);
-  drawAt(pomButton[pomButtonOver ? 1 : 0], 850, 510);
+  drawAt(pomButton[pomButtonOver ? 1 : 0], kHelpButtonX, kHelpButtonY);
   if (!labelFonts[3]) return;
   gfx::setColor(0, 0, 0);
   gfx::setFont(labelFonts[3]);
-  gfx::drawText(txtShowBadTiles, 850 + imgWidth(*pomButton[0]) / 2 - gfx::textWidth(txtShowBadTiles) / 2, 527);
+  gfx::drawText(txtShowBadTiles, kHelpButtonX + imgWidth(*pomButton[0]) / 2 - gfx::textWidth(txtShowBadTiles) / 2,
+                kHelpButtonY + 17);
 }
 
 void TMainGame::_drawTools() {

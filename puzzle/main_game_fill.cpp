@@ -92,7 +92,7 @@ void TMainGame::_updatePomButton() {
   pomButtonOver = 0;
   butA = stepToward(butA, dButA, 0.05f * delta);
   if (dButA == 0 || !pomButton[0]) return;
-  if (mouse.inRect(850, 510, imgWidth(*pomButton[0]), imgHeight(*pomButton[0]))) {
+  if (mouse.inRect(kHelpButtonX, kHelpButtonY, imgWidth(*pomButton[0]), imgHeight(*pomButton[0]))) {
     pomButtonOver = 1;
     if (mouse.leftPressed) ShowBadTiles();
   }

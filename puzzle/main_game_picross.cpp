@@ -15,17 +15,17 @@ constexpr int kDragStaggerMs = 75;
 }
 
 void TMainGame::_updateTools() {
-  const float tool = static_cast<float>(playProfile.tool);
+  const float tool = static_cast<float>(playProfile().tool);
   oldTool = stepToward(oldTool, tool, 0.05f * delta);
   overTool = -1;
   const float x = static_cast<float>(toolsX), y = static_cast<float>(toolsY), w = static_cast<float>(toolsW);
   if (mouse.inRect(x, y, w, w)) overTool = 0;
   else if (mouse.inRect(x + w, y, w, w)) overTool = 1;
-  if (overTool >= 0 && mouse.leftPressed && overTool != playProfile.tool) {
-    oldTool = static_cast<float>(playProfile.tool);
-    playProfile.tool = overTool;
+  if (overTool >= 0 && mouse.leftPressed && overTool != playProfile().tool) {
+    oldTool = static_cast<float>(playProfile().tool);
+    playProfile().tool = overTool;
   }
-  actionType = playProfile.tool;
+  actionType = playProfile().tool;
 }
 
 void TMainGame::_updateTilesOverArizona() {

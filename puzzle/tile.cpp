@@ -25,7 +25,7 @@ void playGood() {
   if (puzzleHooks.playSound) puzzleHooks.playSound("good");
 }
 
-bool normalGameType() { return playProfile.gameType == "NORMAL"; }
+bool normalGameType() { return playProfile().gameType == "NORMAL"; }
 
 }  // namespace
 

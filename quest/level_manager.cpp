@@ -8,17 +8,6 @@
 
 TLevelManager* levelManager = nullptr;
 
-namespace {
-
-std::vector<TStagePtr> setupStages(const std::string& path, const TTxtFile& story) {
-  auto file = loadRCMFile(dataPrefix + path);
-  std::vector<TStagePtr> stages = readStageList(*file, story);
-  for (const TStagePtr& stage : stages) loadStagePictures(*stage);
-  return stages;
-}
-
-}  // namespace
-
 std::vector<TStagePtr> readStageList(const TRCMFile& file, const TTxtFile& story) {
   std::vector<TStagePtr> stages;
   int numer = 1;
@@ -47,25 +36,6 @@ std::vector<TStagePtr> readStageList(const TRCMFile& file, const TTxtFile& story
   }
   return stages;
 }
-
-void loadStagePictures(TStage& stage) {
-  stage.img = loadImg(dataPrefix + stage.imgPath, gfx::IMAGE_DEFAULT);
-  stage.overImg = loadImg(dataPrefix + stage.overImgPath, gfx::IMAGE_DEFAULT);
-  if (stage.overImg) midHandleImg(*stage.overImg);
-  // A plain picture, never an atlas rectangle.
-  stage.preview = loadImgFrom(dataPrefix + stage.previewPath, "", gfx::IMAGE_DEFAULT)->image;
-  if (stage.img) midHandleImg(*stage.img);
-}
-
-void TLevelManager::setup() {
-  auto story = loadTxt(dataPrefix + "txt/#LANG#/story.txt");
-  _setupNormalStages(*story);
-  _setupArizonaStages(*story);
-}
-
-void TLevelManager::_setupNormalStages(const TTxtFile& story) { stagesNormal = setupStages("data/stagesNormal.dat", story); }
-
-void TLevelManager::_setupArizonaStages(const TTxtFile& story) { stagesArizona = setupStages("data/stagesA.dat", story); }
 
 const std::vector<TStagePtr>* TLevelManager::stagesOf(int tryb) const {
   if (tryb == TRYB_FILL) return &stagesNormal;

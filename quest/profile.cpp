@@ -4,6 +4,7 @@
 #include "platform/system.h"
 #include "platform/utf8.h"
 #include "quest/level_manager.h"
+#include "quest/profile_list.h"
 
 std::string TProfile::GetId() const {
   std::string id;
@@ -176,6 +177,10 @@ void TProfile::QUEST_SetLevelAndStage(int stageId, int levelId) {
 void TProfile::SetActScreen(const std::string& screen) {
   if (tryb == TRYB_PICROSS) screenPicross = screen;
   if (tryb == TRYB_FILL) screenFill = screen;
+}
+
+void TProfile::levelStarted() {
+  if (context_ && context_->profiles) context_->profiles->saveProfiles();
 }
 
 std::string TProfile::GetActScreen() const {

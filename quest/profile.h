@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/play_profile.h"
 #include "quest/quest_context.h"
 
 class TLevel;
@@ -35,11 +36,11 @@ using TProfileStagePtr = std::shared_ptr<TProfileStage>;
 constexpr int kPicrossTutorialLevels = 3;
 constexpr int kFillTutorialLevels = 7;
 
-class TProfile {
+// The mode `tryb`, the Picross `tool` and the input variant `gameType` are the fields the game
+// screen reads of the player it serves.
+class TProfile : public TPlayProfile {
  public:
   std::string name;
-  int tryb = 1;
-  std::string gameType = "NORMAL";
   std::string screenPicross;
   std::string screenFill;
   int actLevelId_Picross = 0;
@@ -48,7 +49,6 @@ class TProfile {
   int actStageId_Fill = 0;
   int trybPicrossEnd = 0;
   int trybFillEnd = 0;
-  int tool = 0;
   std::shared_ptr<TLevel> levelPicross;
   std::shared_ptr<TLevel> levelFill;
   std::vector<TProfileStagePtr> stagesPicross;
@@ -56,7 +56,6 @@ class TProfile {
   std::vector<TTipPtr> lekcjeTutoriala;
 
   explicit TProfile(const TQuestContext* context = nullptr) : context_(context) {}
-  virtual ~TProfile() = default;
 
   std::string GetId() const;
   int HaveTip(const std::string& id) const;
@@ -98,7 +97,9 @@ class TProfile {
   void _Load_Tutorial(const TRCMFile& file);
   void Load(const std::string& path);
 
-  void SetActScreen(const std::string& screen);
+  void SetActScreen(const std::string& screen) override;
+  // The game screen entered a level: every profile is saved.
+  void levelStarted() override;
   std::string GetActScreen() const;
 
   // The mode's fields; null when `tryb` is neither 0 nor 1.

@@ -9,6 +9,7 @@
 #include "quest/profile.h"
 #include "quest/saved_number.h"
 #include "resources/rcm_file.h"
+#include "resources/split_text.h"
 
 namespace {
 
@@ -52,6 +53,11 @@ std::vector<TProfileStagePtr> loadStages(const TRCMFile& file, const std::string
   for (int k = 1; k <= count; ++k) {
     const std::string key = group + "::stage" + std::to_string(k);
     auto stage = std::make_shared<TProfileStage>();
+    // A record the file lacks reads as zeros, without asking for each of its keys.
+    if (!file.getGroup(splitText(key + "::id", "::", "", ""))) {
+      stages.push_back(stage);
+      continue;
+    }
     stage->id = readInt(file, key + "::id");
     stage->played = readInt(file, key + "::played");
     stage->unlocked = readInt(file, key + "::unlocked");
@@ -69,6 +75,14 @@ std::vector<TProfileStagePtr> loadStages(const TRCMFile& file, const std::string
     stages.push_back(stage);
   }
   return stages;
+}
+
+// The file format cannot write a double quote inside a value: a name read with one would be
+// saved into a file that no longer reads. No name can be typed with one.
+std::string readText(const TRCMFile& file, const std::string& key) {
+  std::string text = file.getString(key);
+  std::erase(text, '"');
+  return text;
 }
 
 // The screens a quest can be resumed on; any other name in a damaged file would stop the flow.
@@ -150,17 +164,17 @@ bool TProfile::Save() {
 }
 
 void TProfile::_Load_Data(const TRCMFile& file) {
-  name = file.getString("profile::data::name");
+  name = readText(file, "profile::data::name");
   tryb = readInt(file, "profile::data::tryb");
-  gameType = file.getString("profile::data::gameType");
+  gameType = readText(file, "profile::data::gameType");
   actLevelId_Picross = readInt(file, "profile::data::actLevelId_Picross");
   actStageId_Picross = readInt(file, "profile::data::actStageId_Picross");
   actLevelId_Fill = readInt(file, "profile::data::actLevelId_Fill");
   actStageId_Fill = readInt(file, "profile::data::actStageId_Fill");
   trybPicrossEnd = readInt(file, "profile::data::trybPicrossEnd");
   trybFillEnd = readInt(file, "profile::data::trybFillEnd");
-  screenPicross = file.getString("profile::data::screenPicross");
-  screenFill = file.getString("profile::data::screenFill");
+  screenPicross = readText(file, "profile::data::screenPicross");
+  screenFill = readText(file, "profile::data::screenFill");
   tool = readInt(file, "profile::data::tool");
 }
 

@@ -9,6 +9,7 @@
 
 class TLevel;
 class TLevelManager;
+class TProfileList;
 
 // A tutorial tip as the profile knows it: the tips belong to the tutorial, the profile's
 // list of pending tips only refers to them.
@@ -43,4 +44,5 @@ struct TQuestContext {
   TTutorialTips* tips = nullptr;      // none until the tutorial exists: no tips are pending
   TQuestEvents* events = nullptr;
   std::string profilesFolder;         // dataFolder + "/Profiles"
+  TProfileList* profiles = nullptr;   // saved whenever one of its players starts a level
 };

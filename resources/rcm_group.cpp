@@ -71,11 +71,22 @@ double rcmNumber(const std::string& text) {
   return std::strtod(text.substr(start, i - start).c_str(), nullptr);
 }
 
+namespace {
+// A string is written between double quotes on one line and the format knows no escape: a
+// quote inside would end it early (an odd number of them hides every brace after it), a
+// brace would open or close a group, a line break would end the entry; any of them leaves a
+// file that no longer reads. They are left out of the string.
+std::string quoted(std::string value) {
+  std::erase_if(value, [](char c) { return c == '"' || c == '{' || c == '}' || c == '\n' || c == '\r'; });
+  return "\"" + value + "\"";
+}
+}  // namespace
+
 std::string TRCMEntry::toTxt() const {
   std::string line = _id + " = ";
   for (std::size_t i = 0; i < _value.size(); ++i) {
     if (i) line += ", ";
-    line += _type == RCM_TYPE_NUMBER ? numberToTxt(_value[i]) : "\"" + _value[i] + "\"";
+    line += _type == RCM_TYPE_NUMBER ? numberToTxt(_value[i]) : quoted(_value[i]);
   }
   return line;
 }

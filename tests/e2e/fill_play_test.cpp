@@ -127,7 +127,7 @@ TEST_F(FillPlay, OneRedTileTooManyShowsTheHelpInsteadOfWinning) {
   script += clickTile(2, 2);  // every number is satisfied now
   script += "frames 30\nscreenshot help.png\n";
   script += kPickRed;
-  script += "click left 934 537\nframes 18\nscreenshot pulse.png\n";  // the help button
+  script += "click left 934 635\nframes 18\nscreenshot pulse.png\n";  // the help button
   script += clickTile(3, 1);  // taking the extra paint off solves it
   script += "frames 200\n";
   const GameRun run = play(script);
@@ -140,7 +140,7 @@ TEST_F(FillPlay, OneRedTileTooManyShowsTheHelpInsteadOfWinning) {
   // The help strip darkens the bottom of the picture (left of its text) and the button
   // appears on the panel.
   EXPECT_LT(averageBrightness(help, 20, 675, 60, 20), 0.6 * averageBrightness(before, 20, 675, 60, 20));
-  EXPECT_GT(std::abs(averageBrightness(help, 860, 520, 140, 30) - averageBrightness(before, 860, 520, 140, 30)), 60);
+  EXPECT_GT(std::abs(averageBrightness(help, 860, 618, 140, 30) - averageBrightness(before, 860, 618, 140, 30)), 60);
   // Pressing it lights up the wrongly painted tile (3, 1), centred at (395, 434).
   EXPECT_GT(averageBrightness(pulse, 380, 420, 30, 30), averageBrightness(help, 380, 420, 30, 30) + 100);
 

@@ -16,7 +16,7 @@
 #include "platform/gfx.h"
 
 // Script lines that skip the studio mark with a click and wait until the menu runs.
-inline const std::string kToMainMenu = "frames 32\nclick left 512 384\nwaitscreen titleScreen 400\n";
+inline const std::string kToMainMenu = "frames 32\nclick left 512 384\nwaitscreen mainMenu 400\n";
 
 struct GameRun {
   int status = -1;

@@ -30,7 +30,9 @@ class ClickObj : public testing::Test {
 };
 
 TEST_F(ClickObj, ClickingTheButtonLeavesTheScreen) {
-  const GameRun run = folder.play("waitscreen titleScreen\nframes 40\nclickobj x\nframes 60\n", {"--data-root", dataRoot});
+  // The menu's "x" asks first; Enter answers yes.
+  const GameRun run = folder.play("waitscreen mainMenu\nframes 40\nclickobj x\nwaitscreen popUp\nkey enter\nframes 60\n",
+                                  {"--data-root", dataRoot});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(contains(run.trace, "\"event\":\"quit\",\"reason\":\"menu\"")) << run.trace;
   EXPECT_FALSE(contains(run.trace, "script-end")) << run.trace;

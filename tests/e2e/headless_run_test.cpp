@@ -44,7 +44,7 @@ TEST(HeadlessRun, ScreenshotsShowThePictureWithBlackBordersAndCloseEnds) {
   }
 
   EXPECT_TRUE(contains(run.trace, "\"event\":\"flow\",\"where\":\"MAIN-MENU\""));
-  EXPECT_TRUE(contains(run.trace, "\"event\":\"screen\",\"name\":\"titleScreen\""));
+  EXPECT_TRUE(contains(run.trace, "\"event\":\"screen\",\"name\":\"mainMenu\""));
   EXPECT_TRUE(contains(run.trace, "\"event\":\"quit\",\"reason\":\"close\""));
 }
 
@@ -68,8 +68,9 @@ TEST(HeadlessRun, SuspendShowsTheDarkenedPausePictureUntilResume) {
   ASSERT_TRUE(paused.load(folder.path("paused.png")));
   ASSERT_TRUE(stillPaused.load(folder.path("still-paused.png")));
   ASSERT_TRUE(after.load(folder.path("after.png")));
-  // The last frame under black at 0.6: every channel keeps about 40 %.
-  for (auto [x, y] : {std::pair{100, 100}, {512, 384}, {512, 330}, {900, 700}}) {
+  // The last frame under black at 0.6: every channel keeps about 40 %. The points lie on the
+  // menu's still parts (its wall and shelves), away from the paintings, portals and logo.
+  for (auto [x, y] : {std::pair{20, 400}, {360, 300}, {380, 700}, {900, 700}}) {
     SCOPED_TRACE(testing::Message() << x << "," << y);
     EXPECT_NEAR(paused.brightness(x, y), before.brightness(x, y) * 0.4, 12);
     EXPECT_EQ(stillPaused.at(x, y), paused.at(x, y));  // the picture does not darken further
@@ -80,7 +81,8 @@ TEST(HeadlessRun, SuspendShowsTheDarkenedPausePictureUntilResume) {
 
 TEST(HeadlessRun, EscapeLeavesThroughTheFlow) {
   GameFolder folder;
-  const GameRun run = folder.play(kToMainMenu + "frames 25\nkey escape\nframes 100\n");
+  // Escape asks the exit question; Enter answers yes.
+  const GameRun run = folder.play(kToMainMenu + "frames 25\nkey escape\nwaitscreen popUp\nkey enter\nframes 100\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(contains(run.trace, "\"event\":\"flow\",\"where\":\"END\""));
   EXPECT_TRUE(contains(run.trace, "\"event\":\"quit\",\"reason\":\"menu\""));
@@ -112,7 +114,7 @@ TEST(HeadlessRun, FailingScriptCommandsExitWithStatusThree) {
     std::string message;
   } cases[] = {
       {"frames 2\njump\n", "script: line 2: unknown command"},
-      {kToMainMenu + "clickobj PLAY\n", "script: line 4: no GUI object \"PLAY\" on screen titleScreen"},
+      {kToMainMenu + "clickobj NOSUCH\n", "script: line 4: no GUI object \"NOSUCH\" on screen mainMenu"},
       {"tile 0 0\n", "script: line 1: no level is being played"},
       {"waitscreen nowhere\n", "script: line 1: there is no screen \"nowhere\""},
       {"screenshot no/such/folder/x.png\n", "script: line 1: cannot write"},

@@ -65,10 +65,13 @@ TEST_F(SettingsPlay, MusicDraggedToZeroIsSavedAndStartsTheNextRunSilent) {
 TEST_F(SettingsPlay, TheLeavingButtonsLeadWhereTheySay) {
   struct Case {
     const char* button;
+    const char* answer;  // the question asked first, if any, answered
     const char* where;
-  } cases[] = {{"restart", "RESTART-LEVEL"}, {"backToMap", "MAP-SCREEN"}, {"MAINMENU", "MAIN-MENU"}};
+  } cases[] = {{"restart", "waitscreen popUp\nframes 20\nclickobj yes\n", "RESTART-LEVEL"},
+               {"backToMap", "", "MAP-SCREEN"},
+               {"MAINMENU", "", "MAIN-MENU"}};
   for (const Case& c : cases) {
-    const GameRun run = play(kOpenSettings + "clickobj " + c.button + "\nframes 80\n");
+    const GameRun run = play(kOpenSettings + "clickobj " + c.button + "\n" + c.answer + "frames 80\n");
     ASSERT_EQ(run.status, 0) << c.button << "\n" << run.err;
     EXPECT_TRUE(contains(run.trace, std::string("\"event\":\"flow\",\"where\":\"") + c.where + "\""))
         << c.button << "\n" << run.trace;

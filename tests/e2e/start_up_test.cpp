@@ -39,7 +39,7 @@ std::vector<std::string> screensShown(const std::string& trace) {
   return names;
 }
 
-const std::string kMenuScreen = "titleScreen";
+const std::string kMenuScreen = "mainMenu";
 
 TEST(StartUp, FreshStartShowsTheStudioMarkThenTheLoadingBarThenTheMenu) {
   GameFolder folder;

@@ -23,7 +23,7 @@ class FillInputTest : public ::testing::Test {
   void SetUp() override {
     puzzletest::installColourTable(5);
     puzzletest::installTileResources();
-    playProfile.gameType = "NORMAL";
+    playProfile().gameType = "NORMAL";
     mainGame = &screen;
     level = std::make_shared<TLevel>();
     level->rows = 1;

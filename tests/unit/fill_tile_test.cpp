@@ -39,7 +39,7 @@ class FillTileTest : public ::testing::Test {
   void SetUp() override {
     puzzletest::installColourTable(5);
     mainGame = &screen;
-    playProfile.gameType = "NORMAL";
+    playProfile().gameType = "NORMAL";
   }
   void TearDown() override {
     mainGame = nullptr;
@@ -146,7 +146,7 @@ TEST_F(FillTileTest, HeldTilesAndOtherGameTypesTakeNoPaint) {
   at(0, 0).putColorByUser2(screen.pickedColor, 1);
   at(0, 0).putXByUser_RIGHTHOLDED(1);
   EXPECT_EQ(marks(at(0, 0)), "|");
-  playProfile.gameType = "";
+  playProfile().gameType = "";
   at(0, 1).putColorByUser(screen.pickedColor);
   at(0, 1).putColorByUser2(screen.pickedColor, 1);
   EXPECT_EQ(marks(at(0, 1)), "|");

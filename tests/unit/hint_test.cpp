@@ -56,13 +56,13 @@ class HintTest : public ::testing::Test {
     THint::images = {};
     colorList.clear();
     mouse.clear();
-    playProfile.tryb = 1;
+    playProfile().tryb = 1;
     sys::setFixedStep(false);
   }
 
   // A Picross grid whose tile (r, c) sits at (100 + 40c, 100 + 40r); every tile a picture tile.
   void buildPicross(int rows, int cols) {
-    playProfile.tryb = 1;
+    playProfile().tryb = 1;
     puzzletest::buildPicrossTiles(level, rows, cols);
     for (auto& row : level.atiles)
       for (auto& t : row) {
@@ -118,7 +118,7 @@ TEST_F(HintTest, UsedSlotChargesInQuartersAndShowsTheChargeSlowly) {
 }
 
 TEST_F(HintTest, FillUseIsSilentAndReuseGivesTheSlotBack) {
-  playProfile.tryb = 0;
+  playProfile().tryb = 0;
   auto slot = addSlot(0);
   slot->use();
   EXPECT_TRUE(sounds.empty()) << "a Fill hint sounds when it is placed, not when it is taken";
@@ -319,7 +319,7 @@ class FillHintScreenTest : public HintScreenTest {
  protected:
   void buildFill(const std::vector<std::string>& solution) {
     puzzletest::installColourTable(5);
-    playProfile.tryb = 0;
+    playProfile().tryb = 0;
     puzzletest::buildFillTiles(level, solution, 100, 100, 40);
     level.COUNT_Colors();
   }

@@ -1,3 +1,6 @@
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "effects/flying_rock.h"
 #include "puzzle/flying_tile.h"
 #include "puzzle/atile.h"
 #include "puzzle/color.h"
@@ -116,6 +119,25 @@ TEST_F(PicrossScreenTest, PlayBeginsOnceNoTileIsInFlight) {
   screen._update_BEGIN();
   EXPECT_EQ(screen.state, TMainGame::NORMAL);
   EXPECT_EQ(screen.dFrameA, 1);
+}
+
+TEST_F(PicrossScreenTest, ARestartAfterALossStartsAtOnce) {
+  // A big level's tiles are still falling when the lost-level box offers the restart.
+  build(2, 2);
+  screen.state = TMainGame::NORMAL;
+  screen.LOSE();
+  ASSERT_EQ(flyingTiles.size(), 4u);
+  launchRock(10, 10, 0);
+  ASSERT_EQ(flyingRocks.size(), 1u);
+  TDeltaTime clock;
+  clock.SetFPS(60);
+  deltaTime = &clock;
+  screen.prepare();  // the level played anew
+  deltaTime = nullptr;
+  EXPECT_EQ(flyingTiles.size(), 0u);
+  EXPECT_EQ(flyingRocks.size(), 0u);  // its mistake belongs to the lost visit
+  screen._update_BEGIN();
+  EXPECT_EQ(screen.state, TMainGame::NORMAL);
 }
 
 // A Fill grid from rows of solution colour ids ('0' = empty), with the colour table 1..5.

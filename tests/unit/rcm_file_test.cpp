@@ -393,12 +393,30 @@ TEST_F(RCMFileTest, WrittenValuesReadBack) {
   ASSERT_TRUE(file->save(tmp.path("profile.dat")));
   EXPECT_NE(tmp.read("profile.dat").find("\t\ttryb = 1\n"), std::string::npos);
   auto back = loadRCMFile(tmp.path("profile.dat"));
-  EXPECT_EQ(back->getString("profile::data::name", 0), "Zo\xC3\xAB, \"the\" best");
+  // The format has no escape for a double quote: it is left out when written.
+  EXPECT_EQ(back->getString("profile::data::name", 0), "Zo\xC3\xAB, the best");
   EXPECT_EQ(back->getString("profile::data::name", 1), "second");
   EXPECT_EQ(back->getString("profile::data::tryb", 0), " 1");
   EXPECT_FLOAT_EQ(back->getFloat("profile::data::volume", 0, 0), 0.25f);
   EXPECT_EQ(back->getFloat("profile::level::row", 1, 0), 0);
   EXPECT_EQ(back->getFloat("profile::level::row", 2, 0), -1);
+}
+
+TEST_F(RCMFileTest, StringsWithQuotesBracesOrLineBreaksStillGiveAFileThatReads) {
+  struct Case {
+    const char* value;
+    const char* readBack;
+  };
+  for (const Case& c : {Case{"A\"", "A"}, Case{"\"", ""}, Case{"{\"x", "x"}, Case{"a\"b\"c\"", "abc"},
+                          Case{"}", ""}, Case{"two\nlines\r", "twolines"}}) {
+    auto file = newRCMFile();
+    file->setString("g::name", c.value, 0);
+    file->setFloat("g::after::n", 7, 0);
+    ASSERT_TRUE(file->save(tmp.path("q.dat")));
+    auto back = loadRCMFile(tmp.path("q.dat"));
+    EXPECT_EQ(back->getString("g::name", 0), c.readBack) << c.value;
+    EXPECT_EQ(back->getFloat("g::after::n", 0, 0), 7) << c.value;
+  }
 }
 
 TEST_F(RCMFileTest, WritesEightBitWhenPossibleElseUtf16) {

@@ -341,15 +341,17 @@ void paint(Canvas& c, const Theme& t) {
   if (has(t, Feature::Bokeh)) drawBokeh(c, t, rng, false);
   if (has(t, Feature::Embers)) drawBokeh(c, t, rng, true);
   finish(cr);
-  calmClueBand(c);
 }
 
 }  // namespace
+
+void paintLandscape(Canvas& c, const Theme& t) { paint(c, t); }
 
 void generateBackgrounds(Context& ctx) {
   for (const Theme& t : backgroundThemes()) {
     Canvas c(W, H);
     paint(c, t);
+    calmClueBand(c);
     ctx.out.jpeg(c, "gfx/backgrounds/" + t.file, 90);
   }
 }

@@ -28,4 +28,8 @@ struct Theme {
 
 const std::vector<Theme>& backgroundThemes();
 
+class Canvas;
+// Paints the theme over the whole 1024 x 768 canvas.
+void paintLandscape(Canvas& c, const Theme& t);
+
 }  // namespace art

@@ -423,8 +423,8 @@ void mockFill(const art::TypeFace& face, const std::string& outPath) {
     if (k == 1) draw(cr, "gfx/gui/game/checked.png", x, y, 0, 2);
     if (k == 4) draw(cr, "gfx/gui/game/tick.png", x, y);
   }
-  draw(cr, "gfx/gui/game/button1.png", 850, 510, 0, 0);
-  label(cr, face, "Show mistakes", 850 + img("gfx/gui/game/button1.png")->w() / 2.0, 527 + 19, 17, 0, 0, 0, false, true);
+  draw(cr, "gfx/gui/game/button1.png", 850, 608, 0, 0);
+  label(cr, face, "Show mistakes", 850 + img("gfx/gui/game/button1.png")->w() / 2.0, 625 + 19, 17, 0, 0, 0, false, true);
   cairo_surface_write_to_png(c.surface(), outPath.c_str());
 }
 

@@ -12,6 +12,7 @@ namespace art {
 struct Context {
   Output& out;
   const TypeFace& face;      // the game's bold face, for baked lettering
+  const TypeFace& displayFace;  // the rounded face of the game's texts, for the logo and captions
   std::string contentDir;    // content/art: palettes and other art sources
   std::array<int, 5> tilePitch;  // per tile size index, from content/art/tile-pitches.txt
 };
@@ -30,6 +31,8 @@ void generateEffects(Context& ctx);        // rocks, hint pick-up
 void generateParticles(Context& ctx);      // particle images p0..p9
 void generateBackgrounds(Context& ctx);    // level backgrounds
 void generateCursorAndIcon(Context& ctx);  // mouse cursor, window and desktop icons
+void generateTitleScreen(Context& ctx);    // main menu: frame, paintings, portals, logo
+void generateDialogs(Context& ctx);        // quest dialogs, level summary, shared buttons
 void generateMap(Context& ctx);            // quest map, its frames, ship, flags, stage markers
 void generateStageScreen(Context& ctx);    // stage screen panel, level buttons, stage previews
 void generateOptionsScreen(Context& ctx);  // settings board, sliders, switches, buttons

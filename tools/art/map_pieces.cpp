@@ -5,7 +5,7 @@
 #include <string>
 
 #include "generator.h"
-#include "lettering.h"
+#include "widgets.h"
 #include "map_features.h"
 #include "map_pictures.h"
 #include "rng.h"

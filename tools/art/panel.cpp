@@ -7,7 +7,7 @@
 #include <string>
 
 #include "generator.h"
-#include "lettering.h"
+#include "widgets.h"
 #include "rng.h"
 #include "style.h"
 #include "text.h"
@@ -134,23 +134,6 @@ void drawPanel(Canvas& c) {
   cairo_stroke(cr);
 }
 
-// Round glossy button with an ink symbol drawn by `symbol` around the centre.
-template <typename Symbol>
-void drawRoundButton(Canvas& c, bool over, Symbol symbol) {
-  cairo_t* cr = c.cr();
-  const double d = c.width(), r = d / 2 - 4;
-  dropShadow(cr, [&] { cairo_arc(cr, d / 2, d / 2, r, 0, 2 * M_PI); }, 0.45);
-  cairo_arc(cr, d / 2, d / 2, r, 0, 2 * M_PI);
-  setVerticalGradient(cr, 4, d - 4, over ? lighten(style::kHoneyLight, 0.3) : style::kHoneyLight,
-                      over ? style::kHoney : style::kHoneyDark);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, style::kUiOutline);
-  setColour(cr, style::kInk);
-  cairo_stroke(cr);
-  symbol(cr, d / 2, d / 2, r);
-  glossOverRect(cr, d / 2 - r * 0.8, d / 2 - r * 0.9, r * 1.6, r * 1.2, r * 0.6, over ? 0.55 : 0.4);
-}
-
 void pauseSymbol(cairo_t* cr, double cx, double cy, double r) {
   setColour(cr, style::kInk);
   roundedRect(cr, cx - r * 0.42, cy - r * 0.45, r * 0.3, r * 0.9, r * 0.08);
@@ -210,6 +193,22 @@ void drawPill(Canvas& c, bool over) {
   setColour(cr, style::kInk);
   cairo_stroke(cr);
   glossOverRect(cr, 4, 4, w - 10, h - 10, r - 2, over ? 0.65 : 0.5);
+}
+
+// Round glossy button with an ink symbol drawn by `symbol` around the centre.
+void drawRoundButton(Canvas& c, bool over, const ButtonSymbol& symbol) {
+  cairo_t* cr = c.cr();
+  const double d = c.width(), r = d / 2 - 4;
+  dropShadow(cr, [&] { cairo_arc(cr, d / 2, d / 2, r, 0, 2 * M_PI); }, 0.45);
+  cairo_arc(cr, d / 2, d / 2, r, 0, 2 * M_PI);
+  setVerticalGradient(cr, 4, d - 4, over ? lighten(style::kHoneyLight, 0.3) : style::kHoneyLight,
+                      over ? style::kHoney : style::kHoneyDark);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, style::kUiOutline);
+  setColour(cr, style::kInk);
+  cairo_stroke(cr);
+  symbol(cr, d / 2, d / 2, r);
+  glossOverRect(cr, d / 2 - r * 0.8, d / 2 - r * 0.9, r * 1.6, r * 1.2, r * 0.6, over ? 0.55 : 0.4);
 }
 
 void generatePanel(Context& ctx) {

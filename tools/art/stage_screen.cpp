@@ -9,7 +9,7 @@
 #include <string>
 
 #include "generator.h"
-#include "lettering.h"
+#include "widgets.h"
 #include "map_pictures.h"
 #include "rng.h"
 #include "style.h"

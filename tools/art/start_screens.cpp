@@ -5,7 +5,7 @@
 #include <string>
 
 #include "generator.h"
-#include "lettering.h"
+#include "widgets.h"
 #include "rng.h"
 #include "style.h"
 

@@ -1,0 +1,117 @@
+#include "quest/pick_tryb.h"
+
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/screens.h"
+#include "gui/gui.h"
+#include "platform/input.h"
+#include "resources/font.h"
+#include "resources/mouse.h"
+#include "resources/txt_file.h"
+
+TPickTryb* pickTryb = nullptr;
+
+StagePip stagePip(int i, int passed) { return {i <= passed, i == passed + 1}; }
+
+void TPickTryb::setup() {
+  titleTxt = getLine(*loadTxt(dataPrefix + "txt/#LANG#/pickTryb.txt"), 1);
+  panel = loadImg(dataPrefix + "gfx/gui/pickTryb/panel.png", gfx::IMAGE_DEFAULT);
+  if (panel) midHandleImg(*panel);
+  font = loadFont(dataPrefix + "gfx/fonts/font.ttf", 36);
+  gui = loadGui(dataPrefix + "gfx/gui/pickTryb/" + language + "/pickTryb.gui");
+  pass = {loadImg(dataPrefix + "gfx/gui/pickTryb/off.png", gfx::IMAGE_DEFAULT),
+          loadImg(dataPrefix + "gfx/gui/pickTryb/on.png", gfx::IMAGE_DEFAULT)};
+  for (auto& img : pass)
+    if (img) midHandleImg(*img);
+}
+
+void TPickTryb::prepare(TEkran* menu, int picrossPassed, int fillPassed) {
+  behind = menu;
+  fade = 0;
+  dFade = 0.4f;
+  alpha = 0;
+  dAlpha = 1;
+  tryb = FILL;
+  maxPicross = picrossPassed;
+  maxFill = fillPassed;
+}
+
+void TPickTryb::update() {
+  updateCommon();
+  _updateAlpha();
+  _updateGui();
+  _updateFade();
+}
+
+void TPickTryb::_drawBack() {
+  if (behind) behind->draw();
+}
+
+void TPickTryb::_drawPanel() {
+  gfx::setColor(255, 255, 255);
+  gfx::setBlend(gfx::BLEND_ALPHA);
+  gfx::setRotation(0);
+  gfx::setScale(1, 1);
+  gfx::setAlpha(alpha);
+  if (panel) panel->draw(512, 384);
+  if (font) {
+    gfx::setFont(font);
+    gfx::setColor(255, 206, 34);
+    gfx::drawText(titleTxt, static_cast<float>(512 - static_cast<int>(gfx::textWidth(titleTxt)) / 2), 230);
+  }
+  gfx::setColor(255, 255, 255);
+}
+
+void TPickTryb::_drawStages() {
+  gfx::setColor(255, 255, 255);
+  gfx::setScale(1, 1);
+  gfx::setRotation(0);
+  gfx::setBlend(gfx::BLEND_ALPHA);
+  stagePer = stepToward(stagePer, dStagePer, 0.05f * delta);
+  if (stagePer == dStagePer) dStagePer = dStagePer == 0 ? 1.0f : 0.0f;
+  auto drawRow = [this](int x0, int passed) {
+    for (int i = 1; i <= 10; ++i) {
+      const StagePip pip = stagePip(i, passed);
+      const float x = static_cast<float>(x0 + 18 * i);
+      gfx::setAlpha(alpha);
+      if (pass[pip.lit ? 1 : 0]) pass[pip.lit ? 1 : 0]->draw(x, 490);
+      if (pip.blinking && pass[1]) {
+        gfx::setAlpha(stagePer * alpha);
+        pass[1]->draw(x, 490);
+      }
+    }
+  };
+  drawRow(294, maxPicross);
+  drawRow(540, maxFill);
+  gfx::setAlpha(1);
+}
+
+void TPickTryb::draw() {
+  _drawBack();
+  _drawFade();
+  _drawPanel();
+  _drawStages();
+  _drawGUI();
+}
+
+int TPickTryb::mainloop(TEkran* menu, int picrossPassed, int fillPassed) {
+  prepare(menu, picrossPassed, fillPassed);
+  screens::Visit visit(id, this);
+  auto choose = [this](int mode) {
+    tryb = mode;
+    dAlpha = 0;
+    dFade = 0;
+  };
+  for (;;) {
+    gfx::cls();
+    update();
+    draw();
+    endFrame(0);
+    if (gui && gui->clickedItem("arizona")) choose(PICROSS);
+    if (gui && gui->clickedItem("normal")) choose(FILL);
+    if (alpha == 0 && dAlpha == 0) break;
+  }
+  mouse.clear();
+  input::flushMouse();
+  return tryb;
+}

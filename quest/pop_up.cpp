@@ -1,0 +1,86 @@
+#include "quest/pop_up.h"
+
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/screens.h"
+#include "gui/gui.h"
+#include "platform/input.h"
+#include "resources/font.h"
+#include "resources/mouse.h"
+#include "resources/wrapped_text.h"
+
+TPopUp* popUp = nullptr;
+
+void TPopUp::setup() {
+  gui = loadGui(dataPrefix + "gfx/gui/popUp/" + language + "/popUp.gui");
+  _font = loadFont(dataPrefix + "gfx/fonts/font.ttf", 42);
+  panel = loadImg(dataPrefix + "gfx/gui/popUp/panel.png", gfx::IMAGE_DEFAULT);
+}
+
+void TPopUp::prepare(const std::string& text, TEkran* owner, int showNo) {
+  txt = text;
+  ekran = owner;
+  if (gui)
+    if (TGuiObjectPtr no = gui->GetObject("no")) no->setState(showNo, showNo);
+  input::flushMouse();
+  input::flushKeys();
+  mouse.clear();
+  alpha = 0;
+  dAlpha = 1;
+  fade = 0;
+  dFade = 0.5f;
+  wyn = 0;
+}
+
+void TPopUp::_updateGui() {
+  if (!gui) return;
+  for (auto& object : gui->objects) object->SetMyAlpha(alpha);
+  gui->update();
+}
+
+void TPopUp::update() {
+  updateCommon();
+  _updateAlpha();
+  _updateFade();
+  _updateGui();
+}
+
+void TPopUp::draw() {
+  if (ekran) ekran->draw();
+  _drawFade();
+  gfx::setColor(255, 255, 255);
+  gfx::setAlpha(alpha);
+  gfx::setBlend(gfx::BLEND_ALPHA);
+  gfx::setScale(1, 1);
+  gfx::setRotation(0);
+  if (panel) panel->draw(265, 215);
+  _drawGUI();
+  gfx::setColor(255, 255, 255);
+  gfx::setAlpha(alpha);
+  if (_font) drawWrappedText(txt, 310, 270, 420, "CENTER", _font, 1);
+}
+
+int TPopUp::mainLoop(const std::string& text, TEkran* owner, int showNo) {
+  prepare(text, owner, showNo);
+  screens::Visit visit(id, this);
+  auto close = [this](int answer) {
+    wyn = answer;
+    dAlpha = 0;
+    dFade = 0;
+  };
+  for (;;) {
+    gfx::cls();
+    update();
+    draw();
+    endFrame(0);
+    if ((gui && gui->clickedItem("yes")) || input::keyHit(input::KEY_ENTER) > 0) close(1);
+    if ((gui && gui->clickedItem("NO")) || input::keyHit(input::KEY_ESCAPE) > 0) close(0);
+    if (fade == 0 && alpha == 0 && dFade == 0 && dAlpha == 0) break;
+  }
+  // The closing click must not reach the screen behind.
+  mouse.clear();
+  input::flushMouse();
+  return wyn;
+}
+
+int askPopUp(const std::string& text, TEkran* owner) { return popUp ? popUp->mainLoop(text, owner, 1) : 0; }
