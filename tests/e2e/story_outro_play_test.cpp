@@ -72,7 +72,7 @@ TEST(StoryOutroPlay, WinningTheLastLevelShowsTheOutroThenTheCreditsThenTheMenu) 
   const GameRun first = folder.play(
       "waitscreen mainMenu\nframes 90\nclickobj play\nwaitscreen pickTryb\nframes 20\nclickobj arizona\n"
       "waitscreen intro 120\nframes 30\nclick left 512 384\nwaitscreen mainGame 60\nframes 10\nclose\n",
-      {"--data-root", root});
+      {"--data-root", root, "--window-size", "256x192"});
   ASSERT_EQ(first.status, 0) << first.err;
   const fs::path profile = profileFile(folder);
   ASSERT_FALSE(profile.empty()) << "the player was saved";
@@ -93,7 +93,7 @@ TEST(StoryOutroPlay, WinningTheLastLevelShowsTheOutroThenTheCreditsThenTheMenu) 
   script << "waitscreen levelSummary 900\nframes 60\nclickobj play\nwaitscreen outro 200\n"
             "frames 300\nclick left 512 384\nwaitscreen credits 60\nframes 120\nclick left 512 384\n"
             "waitscreen mainMenu 120\nframes 10\n";
-  const GameRun second = folder.play(script.str(), {"--data-root", root});
+  const GameRun second = folder.play(script.str(), {"--data-root", root, "--window-size", "256x192"});
   ASSERT_EQ(second.status, 0) << second.err;
   const std::vector<std::string> shown = screensShown(second.trace);
   std::string joined;

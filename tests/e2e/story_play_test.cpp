@@ -45,6 +45,9 @@ const Visit* first(const std::vector<Visit>& visits, const std::string& name) {
   return nullptr;
 }
 
+// A small window: the software driver fills far fewer pixels, and the scenes run the same.
+const std::vector<std::string> kSmallWindow = {"--window-size", "256x192"};
+
 std::string startNewGame(const std::string& mode) {
   return "waitscreen mainMenu\nframes 90\nclickobj play\nwaitscreen pickTryb\nframes 20\nclickobj " + mode +
          "\nwaitscreen intro 120\n";
@@ -53,7 +56,8 @@ std::string startNewGame(const std::string& mode) {
 TEST(StoryPlay, TheWholeIntroLeadsToTheFirstTutorialLevel) {
   GameFolder folder;
   // 95 s of scenes are 5700 frames; the fade-out follows.
-  const GameRun run = folder.play(startNewGame("arizona") + "frames 5700\nwaitscreen mainGame 120\nframes 10\n");
+  const GameRun run =
+      folder.play(startNewGame("arizona") + "frames 5700\nwaitscreen mainGame 120\nframes 10\n", kSmallWindow);
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<Visit> shown = screens(run.trace);
   const Visit* intro = first(shown, "intro");
@@ -79,7 +83,8 @@ TEST(StoryPlay, AClickSkipsTheIntroToTheChosenModesFirstLevel) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
     GameFolder folder;
-    const GameRun run = folder.play(startNewGame(c.mode) + "frames 200\nclick left 512 384\nwaitscreen mainGame 40\n");
+    const GameRun run =
+        folder.play(startNewGame(c.mode) + "frames 200\nclick left 512 384\nwaitscreen mainGame 40\n", kSmallWindow);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<Visit> shown = screens(run.trace);
     const Visit* intro = first(shown, "intro");
