@@ -1,5 +1,8 @@
 #include "tutorial/posibility.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/system.h"
 #include "puzzle/atile.h"
 #include "puzzle/level.h"
@@ -40,7 +43,9 @@ std::vector<TGuideCurve> guideCurves(const std::string& arrowTyp, int actPos) {
   return curves;
 }
 
-void TPosibility::reset() { time = sys::millisecs() + interwal; }
+void TPosibility::reset() {
+  time = static_cast<int>(std::clamp<long long>(static_cast<long long>(sys::millisecs()) + interwal, INT_MIN, INT_MAX));
+}
 
 int TPosibility::update() {
   if (sys::millisecs() <= time) return 0;

@@ -175,6 +175,38 @@ TEST_F(TutorialTest, LinesOutsideTheLevelEndTheTip) {
   }
 }
 
+// Numbers at the ends of the int range, in every place a number is read, run without overflow
+// (the sanitizer build stops on one) and end or keep their tip as the data says.
+TEST_F(TutorialTest, ExtremeNumbersRunSafely) {
+  const std::string big = "2147483647", small = "-2147483648";
+  const std::vector<std::string> scripts[] = {
+      {"WAIT " + big, "SHOW-ME"},
+      {"WAIT " + small, "SHOW-ME"},
+      {"WAIT 99999999999999999999", "SHOW-ME"},
+      {"SHOW-ROW-POSIBILITY 0 3_ROW " + big + " x 111"},
+      {"ARROW " + big + " " + small + " " + big, "SHOW-ME"},
+      {"LIGHT-UP " + big + " " + small},
+      {"TURN-ON-WITH-LIGHT " + small + " 0"},
+  };
+  for (const auto& actions : scripts) {
+    picrossLevel(2, 3);
+    TTutorial fresh([this] { return profile.get(); });
+    tmp.write("data/tutorial.dat", tutorialtest::tutorialDat({{"A", 1, 1, {"FADE " + big}, actions, {"MOUSE"}},
+                                                              {"B", 1, 1, {"FADE 0"}, actions, {"MOUSE"}}}));
+    fresh.loadTips(tmp.path("data/tutorial.dat"));
+    profile->lekcjeTutoriala = fresh.levelTips();
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 40; ++i) {
+      sys::advanceFixedFrame();
+      fresh.UpdateTutorial(screen);
+      fresh.DrawTutorial(screen);
+    }
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(fresh.actTip || profile->lekcjeTutoriala.size() == 1) << actions[0];
+    EXPECT_EQ(fresh.findTip("A")->a, 0) << "a fade never reaches " << big;
+  }
+}
+
 TEST_F(TutorialTest, PicrossLinesOnAFillLevelEndTheTip) {
   fillLevel({"11", "11"});
   profile->tryb = 1;
