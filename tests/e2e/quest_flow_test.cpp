@@ -24,7 +24,7 @@ std::string clickTiles(const std::vector<std::pair<int, int>>& tiles) {
 }
 
 // From the start to tutorial level 1 of the Picross quest: the menu fades in and makes the
-// first profile, then play and the mode pick.
+// first profile, then play, the mode pick and the intro, skipped with a click.
 const std::string kStartPicross =
     "waitscreen mainMenu\n"
     "frames 90\n"
@@ -32,6 +32,9 @@ const std::string kStartPicross =
     "waitscreen pickTryb\n"
     "frames 20\n"
     "clickobj arizona\n"
+    "waitscreen intro\n"
+    "frames 30\n"
+    "click left 512 384\n"
     "waitscreen mainGame\n"
     "frames 30\n";
 
