@@ -23,10 +23,12 @@ constexpr int kFlagDimStart = 17000, kFlagInterval = 2000;
 void TIntro::setup() {
   sequenceFont = loadFont(dataPrefix + "gfx/fonts/font.ttf", 42);
   belki = loadStoryPicture("gfx/story/panele.png");
+  loadPictures();
 }
 
-void TIntro::loadStory() {
-  captions.reset(loadCaptions("data/introTexts.dat", "txt/#LANG#/intro.txt", sequenceFont));
+// Read and decoded once, while the loading screen runs, and kept: decoding them again at
+// each showing would hold up its first frame for a good third of a second.
+void TIntro::loadPictures() {
   for (std::size_t i = 0; i < image.size(); ++i)
     image[i] = loadStoryPicture("gfx/story/story-" + std::to_string(i + 1) + ".jpg", MID_HANDLE);
   gobki = loadStoryPicture("gfx/story/gobs.png", MID_HANDLE);
@@ -40,6 +42,10 @@ void TIntro::loadStory() {
     flag[i] = loadStoryPicture("gfx/story/flag" + std::to_string(i) + ".png", MID_HANDLE,
                                gfx::IMAGE_FILTERED | gfx::IMAGE_MIPMAPPED);
   scroll = loadStoryPicture("gfx/story/scroll.png");
+}
+
+void TIntro::loadStory() {
+  captions.reset(loadCaptions("data/introTexts.dat", "txt/#LANG#/intro.txt", sequenceFont));
   gathering.lineUp(druids);
   scale = 1;
 }

@@ -46,12 +46,14 @@ class TIntro : public TStorySequence {
   void draw() override;
   std::string mainloop();
 
-  // Starts a showing at clock time `now`: loads the pictures and captions and resets the clock.
+  // Starts a showing at clock time `now`: reads the captions again, lines the druids up and
+  // resets the clock.
   void prepare(int now);
   // One frame's story at clock time `now`: captions, then the scene (once a caption runs).
   void _updateStory(int now);
 
  private:
+  void loadPictures();
   void loadStory();
   void resetClock(int now);
   void endScene(int now);

@@ -18,8 +18,11 @@ constexpr int kFlagInterval = 2000;
 
 void TOutro::setup() { belki = loadStoryPicture("gfx/story/panele.png"); }
 
-void TOutro::loadStory(int now) {
-  captions.reset(loadCaptions("data/outroTexts.dat", "txt/#LANG#/outro.txt", sequenceFont));
+// Read and decoded at the first showing and kept: so few players see it that the loading
+// screen need not wait for them, and the first showing starts fast enough all the same.
+void TOutro::loadPictures() {
+  if (picturesLoaded_) return;
+  picturesLoaded_ = true;
   for (std::size_t i = 0; i < image.size(); ++i) {
     const int scene = i < 2 ? static_cast<int>(i) + 1 : static_cast<int>(i) + 2;
     image[i] = loadStoryPicture("gfx/outro/outro-" + std::to_string(scene) + ".jpg", MID_HANDLE);
@@ -27,12 +30,17 @@ void TOutro::loadStory(int now) {
   druidBack = loadStoryPicture("gfx/outro/outro-3.jpg", MID_HANDLE);
   druid = loadStoryPicture("gfx/story/druids/v1.png");
   if (druid) gfx::setHandle(*druid, DRUID_FEET_X, OUTRO_DRUID_FEET_Y);
-  ResetParams(now);
   for (std::size_t i = 0; i < flag.size(); ++i)
     flag[i] = loadStoryPicture("gfx/story/flag" + std::to_string(i) + ".png", MID_HANDLE);
   scroll = loadStoryPicture("gfx/story/scroll.png");
   stripe = loadStoryPicture("gfx/outro/stripe.png");
   if (stripe) gfx::setHandle(*stripe, 49, 1);
+}
+
+void TOutro::loadStory(int now) {
+  loadPictures();
+  captions.reset(loadCaptions("data/outroTexts.dat", "txt/#LANG#/outro.txt", sequenceFont));
+  ResetParams(now);
   for (int k = 1; k <= RAYS; ++k) {
     const std::size_t i = static_cast<std::size_t>(k - 1);
     stripeRot[i] = static_cast<int>(60 - 16.25f * static_cast<float>(k));

@@ -48,12 +48,14 @@ class TOutro : public TStorySequence {
   void draw() override;
   std::string mainloop();
 
-  // Starts a showing at clock time `now`: loads the pictures and captions, resets the scenes.
+  // Starts a showing at clock time `now`: reads the captions again (and the pictures the
+  // first time) and resets the scenes.
   void prepare(int now);
   // One frame's scenes at clock time `now`; unlike the intro's they run without captions.
   void _updateParts(int now);
 
  private:
+  void loadPictures();
   void loadStory(int now);
   void ResetParams(int now);
   void start_third(int now);
@@ -64,6 +66,8 @@ class TOutro : public TStorySequence {
   void _draw_Third();
   void drawRays();
   void drawPicture(int scene, const gfx::ImagePtr& picture);
+
+  bool picturesLoaded_ = false;
 };
 
 extern TOutro* outro;  // created at start-up
