@@ -77,13 +77,9 @@ std::vector<TProfileStagePtr> loadStages(const TRCMFile& file, const std::string
   return stages;
 }
 
-// The file format cannot write a double quote inside a value: a name read with one would be
-// saved into a file that no longer reads. No name can be typed with one.
-std::string readText(const TRCMFile& file, const std::string& key) {
-  std::string text = file.getString(key);
-  std::erase(text, '"');
-  return text;
-}
+// A string read with a character the file cannot write back would come back changed after a
+// save; it is read as it will be written. No name can be typed with one.
+std::string readText(const TRCMFile& file, const std::string& key) { return writableText(file.getString(key)); }
 
 // The screens a quest can be resumed on; any other name in a damaged file would stop the flow.
 bool resumableScreen(const std::string& screen) {

@@ -18,6 +18,9 @@
 constexpr int RCM_TYPE_STRING = 0;  // values are quoted strings
 constexpr int RCM_TYPE_NUMBER = 1;  // values are numbers written plainly
 
+// `value` without the characters a written string cannot hold (quotes, braces, line breaks).
+std::string writableText(std::string value);
+
 class TRCMEntry {
  public:
   std::string _id;

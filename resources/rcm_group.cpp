@@ -71,15 +71,17 @@ double rcmNumber(const std::string& text) {
   return std::strtod(text.substr(start, i - start).c_str(), nullptr);
 }
 
-namespace {
 // A string is written between double quotes on one line and the format knows no escape: a
 // quote inside would end it early (an odd number of them hides every brace after it), a
 // brace would open or close a group, a line break would end the entry; any of them leaves a
 // file that no longer reads. They are left out of the string.
-std::string quoted(std::string value) {
+std::string writableText(std::string value) {
   std::erase_if(value, [](char c) { return c == '"' || c == '{' || c == '}' || c == '\n' || c == '\r'; });
-  return "\"" + value + "\"";
+  return value;
 }
+
+namespace {
+std::string quoted(const std::string& value) { return "\"" + writableText(value) + "\""; }
 }  // namespace
 
 std::string TRCMEntry::toTxt() const {

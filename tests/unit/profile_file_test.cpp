@@ -236,3 +236,16 @@ TEST_F(ProfileFileTest, DamagedRecordsAndLevelsLoadWithoutHarm) {
   loaded = LoadProfile(profileFolder("4") + "/profile.dat", &context);
   EXPECT_TRUE(loaded->stagesPicross.empty());  // the braces do not match: the file reads as empty
 }
+
+// Found by the profile fuzz target: a name whose quotes span two lines was read with the line
+// break, which the writer leaves out, so the saved profile came back with another name.
+TEST_F(ProfileFileTest, ANameIsReadAsItWillBeWritten) {
+  write(profileFolder("2") + "/profile.dat",
+        "profile {\ndata {\nname = \"Ann\n  Lee\"\ngameType = \"NORM{AL}\"\ntryb = 1\n}\n}\n");
+  auto loaded = LoadProfile(profileFolder("2") + "/profile.dat", &context);
+  ASSERT_TRUE(loaded->Save());
+  auto again = LoadProfile(profileFolder(loaded->GetId()) + "/profile.dat", &context);
+  EXPECT_EQ(again->name, loaded->name);
+  EXPECT_EQ(again->gameType, loaded->gameType);
+  EXPECT_EQ(loaded->name.find('\n'), std::string::npos) << loaded->name;
+}
