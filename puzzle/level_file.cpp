@@ -1,8 +1,8 @@
 // Level files: reading and writing the grouped key/value layout, both kinds.
+#include "audio/global_snd.h"
 #include "puzzle/atile.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
-#include "puzzle/puzzle_hooks.h"
 #include "puzzle/tile.h"
 #include "puzzle/tile_data.h"
 #include "resources/truncate.h"
@@ -159,8 +159,6 @@ void TLevel::_Load(const std::string& path) {
     // Built again on the final tile pitch; the positions just computed stay.
     COUNT_Numbers();
   }
-  if (actMusicN == 0 && puzzleHooks.musicNumberForBackground)
-    actMusicN = puzzleHooks.musicNumberForBackground(GetBackGroundNr());
   x = width;
   y = height;
   unplayable = whyUnplayable(*this, *file, rowsAsked, colsAsked);
@@ -215,6 +213,8 @@ std::shared_ptr<TLevel> LoadLevel(const std::string& path) {
   std::printf("Loading level: %s\n", path.c_str());
   auto level = std::make_shared<TLevel>();
   level->_Load(path);
+  // A level that names no music plays one that suits its background.
+  if (level->actMusicN == 0 && globalSnd) level->actMusicN = globalSnd->GetMusicNumberForBackground(level->GetBackGroundNr());
   if (!level->unplayable.empty()) std::printf("Level cannot be played: %s\n", level->unplayable.c_str());
   trace::event("level", {{"path", path},
                          {"tryb", static_cast<long long>(level->tryb)},

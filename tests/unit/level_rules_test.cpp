@@ -2,13 +2,12 @@
 #include "puzzle/color.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
-#include "puzzle/puzzle_hooks.h"
+#include "puzzle/flying_add_hint.h"
 #include "puzzle/tile.h"
 #include "tests/unit/puzzle_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -55,14 +54,15 @@ TEST(HintBookkeeping, PowerGoesToTheMostChargedUsedSlot) {
 TEST(HintBookkeeping, PickUpsInFlightCountTowardTheTarget) {
   TLevel level;
   level.hints = {slot(1, 0.75f), slot(1, 0.25f)};
-  std::map<const THint*, int> travelling;
-  puzzleHooks.pickupsTravellingTo = [&](const THint& h) { return travelling[&h]; };
+  const auto send = [](const std::shared_ptr<THint>& to, int pickups) {
+    for (int i = 0; i < pickups; ++i) launchAddHint(0, 0, to, nullptr);
+  };
   EXPECT_EQ(level.getUnloadedHint(), level.hints[0]);
-  travelling[level.hints[0].get()] = 1;  // that one will be full on arrival
+  send(level.hints[0], 1);  // that one will be full on arrival
   EXPECT_EQ(level.getUnloadedHint(), level.hints[1]);
-  travelling[level.hints[1].get()] = 3;
+  send(level.hints[1], 3);
   EXPECT_EQ(level.getUnloadedHint(), nullptr);
-  puzzleHooks = {};
+  flyingAddHints.clear();
 }
 
 TEST(PicrossLines, ClearWhenEveryTileIsResolvedAndSwitchesApply) {
