@@ -3,6 +3,7 @@
 #include "puzzle/atile.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
+#include "puzzle/level_grid.h"
 #include "puzzle/tile.h"
 #include "puzzle/tile_data.h"
 #include "resources/truncate.h"
@@ -109,35 +110,19 @@ void TLevel::_LOAD_Standard(const TRCMFile& file) {
 }
 
 void TLevel::_LOAD_Tiles2(const TRCMFile& file) {
-  tryb = 1;
-  atiles.assign(rows, {});
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      auto t = std::make_shared<TATile>();
-      t->r = r;
-      t->c = c;
-      t->_level = this;
-      const auto parts = tileParts(file, r, c, 3);
-      t->td = getTileData(Int(rcmNumber(parts[0])));
-      t->odkryte = Int(rcmNumber(parts[1]));
-      t->zepsute = Int(rcmNumber(parts[2]));
-      atiles[r].push_back(t);
-    }
+  buildPicrossGrid(*this, rows, cols, [&file](TATile& t) {
+    const auto parts = tileParts(file, t.r, t.c, 3);
+    t.td = getTileData(Int(rcmNumber(parts[0])));
+    t.odkryte = Int(rcmNumber(parts[1]));
+    t.zepsute = Int(rcmNumber(parts[2]));
+  });
 }
 
 void TLevel::_LOAD_Tiles(const TRCMFile& file) {
-  tryb = 0;
-  tile.assign(rows, {});
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      auto t = std::make_shared<TTile>();
-      t->r = r;
-      t->c = c;
-      t->_level = this;
-      const auto parts = tileParts(file, r, c, 5);
-      t->putDataFromString(parts[0], parts[1], parts[2], parts[3], parts[4]);
-      tile[r].push_back(t);
-    }
+  buildFillGrid(*this, rows, cols, [&file](TTile& t) {
+    const auto parts = tileParts(file, t.r, t.c, 5);
+    t.putDataFromString(parts[0], parts[1], parts[2], parts[3], parts[4]);
+  });
 }
 
 void TLevel::_Load(const std::string& path) {

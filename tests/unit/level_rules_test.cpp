@@ -2,6 +2,7 @@
 #include "puzzle/color.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
+#include "puzzle/level_grid.h"
 #include "puzzle/flying_add_hint.h"
 #include "puzzle/tile.h"
 #include "tests/unit/puzzle_fixture.h"
@@ -67,12 +68,7 @@ TEST(HintBookkeeping, PickUpsInFlightCountTowardTheTarget) {
 
 TEST(PicrossLines, ClearWhenEveryTileIsResolvedAndSwitchesApply) {
   TLevel level;
-  level.tryb = 1;
-  level.rows = 2;
-  level.cols = 2;
-  level.atiles.assign(2, {});
-  for (int r = 0; r < 2; ++r)
-    for (int c = 0; c < 2; ++c) level.atiles[r].push_back(std::make_shared<TATile>());
+  buildPicrossGrid(level, 2, 2);
   level.atiles[0][0]->odkryte = 1;
   level.atiles[0][1]->zepsute = 1;
   EXPECT_TRUE(level.rowClear(0));
