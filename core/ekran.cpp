@@ -49,6 +49,13 @@ float stepToward(float value, float target, float step) {
 void TEkran::_updateFade() { fade = stepToward(fade, dFade, fSpeed * delta); }
 void TEkran::_updateAlpha() { alpha = stepToward(alpha, dAlpha, aSpeed * delta); }
 
+void TEkran::runFrame() {
+  gfx::cls();
+  update();
+  draw();
+  endFrame(0);
+}
+
 void TEkran::_prepareDelta() {
   for (int i = 0; i < 101; ++i) updateDelta();
 }

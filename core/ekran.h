@@ -32,6 +32,8 @@ class TEkran {
   virtual void _updateAlpha();
   virtual void update() {}
   virtual void _prepareDelta();
+  // One frame of a screen's modal loop: clear, update, draw and present it.
+  void runFrame();
   // Around the pause picture while the game is suspended: a screen with timers of its own
   // that must not run out meanwhile holds them here.
   virtual void pause() {}

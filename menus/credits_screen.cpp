@@ -91,10 +91,7 @@ int TCredits::mainLoop(TEkran* owner) {
   prepare(owner);
   screens::Visit visit("credits", this);
   for (;;) {
-    gfx::cls();
-    update();
-    draw();
-    endFrame(0);
+    runFrame();
     bool leave = mouse.leftPressed > 0;
     for (int key : {input::KEY_ENTER, input::KEY_SPACE, input::KEY_ESCAPE})
       if (input::keyHit(key) > 0) leave = true;

@@ -98,10 +98,7 @@ std::string TMainMenu::mainLoop() {
   prepare();
   screens::Visit visit(id, this);
   for (;;) {
-    gfx::cls();
-    update();
-    draw();
-    endFrame(0);
+    runFrame();
     if (gui) {
       if (gui->clickedItem("play")) goPlay();
       if (gui->clickedItem("settings")) goSettings();

@@ -269,10 +269,7 @@ std::string TMoreGames::mainLoop() {
   prepare();
   screens::Visit visit(id, this);
   for (;;) {
-    gfx::cls();
-    update();
-    draw();
-    endFrame(0);
+    runFrame();
     if (input::keyHit(input::KEY_ESCAPE) > 0) dFade = 1;
     if (gui && gui->clickedItem("EXIT")) dFade = 1;
     if (input::keyDown(input::KEY_LEFT) || (gui && gui->clickedItem("NEXT"))) _prev();

@@ -113,10 +113,7 @@ std::string TSettingsScreen::mainLoop(TEkran* caller, const TSettingsButtons& bu
   {
     screens::Visit visit("options", this);
     for (;;) {
-      gfx::cls();
-      update();
-      draw();
-      endFrame(0);
+      runFrame();
       // Read every frame, so that a key hit while the panel fades in is dropped, not kept.
       const bool escape = input::keyHit(input::KEY_ESCAPE) > 0;
       if (alpha == 1) {

@@ -230,10 +230,7 @@ std::string TMainGame::mainloop() {
   screens::Visit visit(id, this);
   script::setTileLocator([this](int r, int c, float& x, float& y) { return tileCentre(r, c, x, y); });
   for (;;) {
-    gfx::cls();
-    update();
-    draw();
-    endFrame(0);
+    runFrame();
     CONTROL_KEYBOARD();
     CONTROL_GUI();
     if ((fade == 1 && dFade == 1) || _exit) break;

@@ -82,10 +82,7 @@ std::string TLevelSummary::mainloop() {
   prepare();
   screens::Visit visit(id, this);
   for (;;) {
-    gfx::cls();
-    update();
-    draw();
-    endFrame(0);
+    runFrame();
     if (gui) {
       if (gui->clickedItem("play")) goPlay();
       if (gui->clickedItem("replay")) goReplay();

@@ -75,10 +75,7 @@ int TLoseScreen::mainLoop(TEkran* game) {
     dFade = 0;
   };
   for (;;) {
-    gfx::cls();
-    update();
-    draw();
-    endFrame(0);
+    runFrame();
     if (gui && gui->clickedItem("restart")) choose(RESTART);
     if (gui && gui->clickedItem("mainMenu")) choose(MAIN_MENU);
     if (alpha == 0 && dAlpha == 0) break;

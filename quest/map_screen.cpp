@@ -115,10 +115,7 @@ std::string TMapScreen::mainloop() {
   prepare();
   screens::Visit visit("mapScreen", this);
   for (;;) {
-    gfx::cls();
-    update();
-    draw();
-    endFrame(0);
+    runFrame();
     if (fade == 0 && gui) {
       if (gui->clickedItem("PLAY")) goPlay();
       if (gui->clickedItem("MENU")) goMenu();

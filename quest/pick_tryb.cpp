@@ -103,10 +103,7 @@ int TPickTryb::mainloop(TEkran* menu, int picrossPassed, int fillPassed) {
     dFade = 0;
   };
   for (;;) {
-    gfx::cls();
-    update();
-    draw();
-    endFrame(0);
+    runFrame();
     if (gui && gui->clickedItem("arizona")) choose(PICROSS);
     if (gui && gui->clickedItem("normal")) choose(FILL);
     if (alpha == 0 && dAlpha == 0) break;

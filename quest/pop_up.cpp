@@ -69,10 +69,7 @@ int TPopUp::mainLoop(const std::string& text, TEkran* owner, int showNo) {
     dFade = 0;
   };
   for (;;) {
-    gfx::cls();
-    update();
-    draw();
-    endFrame(0);
+    runFrame();
     if ((gui && gui->clickedItem("yes")) || input::keyHit(input::KEY_ENTER) > 0) close(1);
     if ((gui && gui->clickedItem("NO")) || input::keyHit(input::KEY_ESCAPE) > 0) close(0);
     if (fade == 0 && alpha == 0 && dFade == 0 && dAlpha == 0) break;

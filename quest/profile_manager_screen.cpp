@@ -45,10 +45,7 @@ void TProfileManager::mainLoop() {
   prepare();
   screens::Visit visit("profileManager", this);
   for (;;) {
-    gfx::cls();
-    update();
-    draw();
-    endFrame(0);
+    runFrame();
     if (!gui) break;
     if (gui->clickedItem("NEW")) goNew(nullptr);
     if (gui->clickedItem("OK")) goOk();

@@ -77,10 +77,7 @@ std::string TProfileName::mainloop(TEkran* owner, const std::string& text, const
   prepare(owner, text, unused, first, edit);
   screens::Visit visit("profileName", this);
   for (;;) {
-    gfx::cls();
-    update();
-    draw();
-    endFrame(0);
+    runFrame();
     _controlGUI();
     _controlKeyboard();
     if (alpha == 0 && dAlpha == 0) {

@@ -106,10 +106,7 @@ std::string TStageScreen::mainloop(std::shared_ptr<TStage> which) {
   prepare(std::move(which));
   screens::Visit visit("stageScreen", this);
   for (;;) {
-    gfx::cls();
-    update();
-    draw();
-    endFrame(0);
+    runFrame();
     if (gui && gui->clickedItem("PLAY")) goPlay();
     if (gui && gui->clickedItem("MAP")) goMap();
     if (dFade == 1 && fade == 1) break;

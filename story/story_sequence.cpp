@@ -11,10 +11,7 @@ void TStorySequence::unpause() { captions.unpause(sys::millisecs()); }
 
 void TStorySequence::playUntilFaded() {
   for (;;) {
-    gfx::cls();
-    update();
-    draw();
-    endFrame(0);
+    runFrame();
     if (mouse.leftPressed != 0) skip();
     if (finished()) break;
   }
