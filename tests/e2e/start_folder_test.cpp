@@ -96,7 +96,9 @@ TEST(StartFolder, NoHomeAnywhereStopsWithItsReason) {
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_NE(run.err.find("no home folder"), std::string::npos) << run.err;
   struct stat after {};
-  if (!rootHadOne) EXPECT_NE(::stat("/Nonaria", &after), 0) << "a folder was made at /";
+  if (!rootHadOne) {
+    EXPECT_NE(::stat("/Nonaria", &after), 0) << "a folder was made at /";
+  }
 }
 
 }  // namespace
