@@ -233,4 +233,21 @@ TEST_F(FlyingEffectsTest, PuzzleTilesLaunchRocksAndPickupsThroughThePlayEffects)
   EXPECT_FLOAT_EQ(slot->dMyLoad, 0.25f);
 }
 
+TEST_F(FlyingEffectsTest, ARockStillFlyingAtAWinCountsAtOnceInsteadOfLandingOnAFadedCounter) {
+  TMainGame screen;
+  screen.level = std::shared_ptr<TLevel>(&level, [](TLevel*) {});
+  TPlayEffects effects(screen);
+  level.events = &effects;
+  auto wrong = std::make_shared<TATile>();  // no picture: uncovering it is a mistake
+  wrong->_level = &level;
+  wrong->x = 200;
+  wrong->y = 220;
+  wrong->ShowMeNow();
+  ASSERT_EQ(flyingRocks.size(), 1u);
+  EXPECT_EQ(level.mistakes, 0);
+  screen.WINNormal();
+  EXPECT_TRUE(flyingRocks.empty());
+  EXPECT_EQ(level.mistakes, 1);
+}
+
 }  // namespace
