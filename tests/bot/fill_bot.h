@@ -1,0 +1,29 @@
+#pragma once
+// Plays a Fill level with the mouse as a person would: the game's Fill solver works out the
+// painting from the shown numbers, then each colour is taken from the palette in turn and
+// painted in drags along the rows, with crosses set by the right button here and there.
+
+#include <string>
+
+#include "bot_levels.h"
+
+namespace bot {
+
+struct FillStyle {
+  bool slip = false;     // paint one tile that stays empty, then take the paint off again
+  bool hint = false;     // aim the first hint slot at the busiest 3 x 3 block (when there is one)
+  bool crosses = false;  // cross out a run of empty tiles with the right button
+};
+
+// Centre of palette entry k: the cross is entry 0, the level's colours follow.
+int paletteX(int k);
+int paletteY(int k);
+
+// Frames until the tiles have flown in and painting counts.
+int fillEntranceFrames(const FillLevel& level);
+
+// Script lines from the moment the level can be played to its winning move. Throws
+// std::runtime_error when the shown numbers do not lead to one painting.
+std::string winFill(const FillLevel& level, const FillStyle& style);
+
+}  // namespace bot
