@@ -5,6 +5,7 @@
 
 #include "bot/fill_bot.h"
 #include "bot/picross_bot.h"
+#include "bot/tutorial_bot.h"
 #include "resources/rcm_file.h"
 
 namespace {
@@ -75,7 +76,22 @@ int QuestPlanner::startFrames(const std::string& path) const {
   return bot::fillEntranceFrames(bot::readFillLevel(dataRoot_ + "/" + path));
 }
 
-// Level `number` of its stage (0 for the tutorial): now and then a hint, a slip, crosses.
+// Tutorial level `lesson` (from 1) as its tips ask.
+void QuestPlanner::playLesson(int lesson) {
+  const std::string& path = catalogue_.tutorial.at(static_cast<std::size_t>(lesson - 1));
+  const std::string file = dataRoot_ + "/" + path;
+  const bool picross = mode_ == QuestMode::Picross;
+  const auto tips = bot::tipsForLevel(dataRoot_ + "/data/tutorial.dat", picross ? 1 : 0, lesson);
+  for (const bot::TutorialTip& tip : tips) run_.tips.push_back(tip.id);
+  add("frames " + std::to_string(startFrames(path)) + "\n");
+  add(picross ? bot::winPicrossTutorial(bot::readPicrossLevel(file), tips)
+              : bot::winFillTutorial(bot::readFillLevel(file), tips));
+  add("waitscreen levelSummary 1500\nframes 60\n");
+  expect("levelSummary");
+  run_.wonLevels.push_back(path);
+}
+
+// Level `number` of its stage: now and then a hint, a slip, crosses.
 void QuestPlanner::playLevel(const std::string& path, int number) {
   const std::string file = dataRoot_ + "/" + path;
   add("frames " + std::to_string(startFrames(path)) + "\n");
@@ -106,7 +122,7 @@ void QuestPlanner::afterSummaryToGame() {
 
 void QuestPlanner::playTutorial() {
   for (std::size_t i = 0; i < catalogue_.tutorial.size(); ++i) {
-    playLevel(catalogue_.tutorial[i], 0);
+    playLesson(static_cast<int>(i) + 1);
     add("clickobj play\n");
     if (i + 1 < catalogue_.tutorial.size()) afterSummaryToGame();
   }

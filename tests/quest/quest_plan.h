@@ -21,6 +21,7 @@ struct QuestRun {
   std::vector<std::string> screens;    // the `screen` events expected (start-up screens aside)
   std::vector<std::string> wonLevels;  // the level played just before each `win`
   int losses = 0;
+  std::vector<std::string> tips;       // tutorial tips in the order they should start
   // What came before each map or outro screen ("tutorial", "stage 3", "resumed"), in order:
   // the moments the memory in use is worth a look.
   std::vector<std::string> checkpoints;
@@ -56,6 +57,7 @@ class QuestPlanner {
  private:
   void toMainMenu();
   void pickMode();
+  void playLesson(int lesson);
   void playLevel(const std::string& path, int number);
   void loseLevel(const std::string& path);
   void afterSummaryToGame();
