@@ -85,15 +85,17 @@ std::vector<Cell> emptyRun(const FillLevel& level) {
 
 }  // namespace
 
-std::string winFill(const FillLevel& level, const FillStyle& style) {
+Played winFill(const FillLevel& level, const FillStyle& style) {
   const fill::Deduction deduction = fill::deduce(level.puzzle, fill::Reasoning::Pairs);
   if (deduction.contradiction || !deduction.solved) throw std::runtime_error("the shown numbers do not lead to a painting");
   if (deduction.painting != level.picture.cells) throw std::runtime_error("the solver's painting differs from the level's");
   const std::vector<int>& painting = deduction.painting;
 
   ScriptWriter script;
+  Played played;
   std::vector<bool> done(painting.size(), false);  // painted by the game itself (a hint)
   if (style.hint && level.hintSlots > 0) {
+    played.hints = 1;
     const Cell aim = busiestBlock(level);
     script.clickAt(kHintSlotX, kHintSlotY).frames(3).clickTile(aim, "left").frames(10);
     for (int r = aim.r - 1; r <= aim.r + 1; ++r)
@@ -109,7 +111,8 @@ std::string winFill(const FillLevel& level, const FillStyle& style) {
     for (const std::vector<Cell>& run : runsOf(level, painting, done, level.palette[k])) script.drag(run, "left");
     if (k == 0 && !toCross.empty()) script.drag(toCross, "right");
   }
-  return script.text();
+  played.script = script.text();
+  return played;
 }
 
 }  // namespace bot

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bot_levels.h"
+#include "script_writer.h"
 
 namespace bot {
 
@@ -24,6 +25,6 @@ int fillEntranceFrames(const FillLevel& level);
 
 // Script lines from the moment the level can be played to its winning move. Throws
 // std::runtime_error when the shown numbers do not lead to one painting.
-std::string winFill(const FillLevel& level, const FillStyle& style);
+Played winFill(const FillLevel& level, const FillStyle& style);
 
 }  // namespace bot

@@ -100,33 +100,47 @@ std::optional<bot::Cell> untouchedEmptyTile(const PicrossLevel& level, const std
 
 }  // namespace
 
-std::string winPicross(const PicrossLevel& level, const PicrossStyle& style) {
+Played winPicross(const PicrossLevel& level, const PicrossStyle& style) {
   const std::vector<Move> moves = deducedMoves(level);
   ScriptWriter script;
-  if (style.hint && level.hintSlots > 0) script.clickAt(kHintSlotX, kHintSlotY).frames(10);
-  const std::size_t slipAt = moves.size() / 4, pickFrom = moves.size() / 2;
+  Played played;
+  if (style.hint && level.hintSlots > 0) {
+    script.clickAt(kHintSlotX, kHintSlotY).frames(10);
+    played.hints = 1;
+  }
+  // The pick for the third quarter of the moves; the hand is back in hand for the end, so the
+  // next level (which keeps the tool) starts with it.
+  const std::size_t slipAt = moves.size() / 4, pickFrom = moves.size() / 2, handFrom = moves.size() * 3 / 4;
   bool pick = false;
   for (std::size_t i = 0; i < moves.size(); ++i) {
     if (style.slip && i == slipAt)
-      if (const auto wrong = untouchedEmptyTile(level, moves, i)) script.clickTile(*wrong, "left");  // still the hand
-    if (i == pickFrom && !pick) {
+      if (const auto wrong = untouchedEmptyTile(level, moves, i)) {
+        script.clickTile(*wrong, "left");  // still the hand
+        played.wrongMoves = 1;
+      }
+    if (i == pickFrom && i < handFrom) {
       script.clickAt(kPickX, kToolY).frames(3);
       pick = true;
+    }
+    if (i == handFrom && pick) {
+      script.clickAt(kHandX, kToolY).frames(3);
+      pick = false;
     }
     // The hand uncovers with the left button, the pick with the right.
     const bool left = moves[i].uncover != pick;
     script.drag(moves[i].path, left ? "left" : "right");
   }
-  return script.text();
+  played.script = script.text();
+  return played;
 }
 
-std::string losePicross(const PicrossLevel& level) {
+Played losePicross(const PicrossLevel& level) {
   const std::vector<bot::Cell> empty = emptyTiles(level);
   const std::size_t wrong = static_cast<std::size_t>(level.maxMistakes) + 1;
   if (empty.size() < wrong) throw std::runtime_error("too few empty tiles to lose the level");
   ScriptWriter script;
   for (std::size_t i = 0; i < wrong; ++i) script.clickTile(empty[i], "left").frames(1);
-  return script.text();
+  return {script.text(), static_cast<int>(wrong), 0};
 }
 
 }  // namespace bot

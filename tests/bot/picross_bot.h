@@ -1,12 +1,13 @@
 #pragma once
 // Plays a Picross level with the mouse as a person would: it works out the picture line by
 // line with the game's nonogram solver, and each line's new findings become drags along the
-// line: picture tiles uncovered, runs of empty tiles broken. The first half of the moves is
-// made with the hand (left uncovers), the rest with the pick (left breaks, right uncovers).
+// line: picture tiles uncovered, runs of empty tiles broken. The moves are made with the hand
+// (left uncovers), but for the third quarter, made with the pick (left breaks, right uncovers).
 
 #include <string>
 
 #include "bot_levels.h"
+#include "script_writer.h"
 
 namespace bot {
 
@@ -21,10 +22,10 @@ struct PicrossStyle {
 
 // Script lines from the moment the level can be played to its winning move. Throws
 // std::runtime_error when line reasoning cannot finish the picture.
-std::string winPicross(const PicrossLevel& level, const PicrossStyle& style);
+Played winPicross(const PicrossLevel& level, const PicrossStyle& style);
 
 // Script lines that uncover one empty tile more than the level forgives, one after another.
 // Throws when the level has too few empty tiles.
-std::string losePicross(const PicrossLevel& level);
+Played losePicross(const PicrossLevel& level);
 
 }  // namespace bot

@@ -13,6 +13,20 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
+// A script that plays (part of) a level, and what it does that the trace shows.
+struct Played {
+  std::string script;
+  int wrongMoves = 0;  // Picross moves on the wrong kind of tile: each sounds "wrong"
+  int hints = 0;       // hints used: each sounds "hint"
+
+  Played& operator+=(const Played& more) {
+    script += more.script;
+    wrongMoves += more.wrongMoves;
+    hints += more.hints;
+    return *this;
+  }
+};
+
 class ScriptWriter {
  public:
   ScriptWriter& frames(int n) {

@@ -39,7 +39,7 @@ int numberAt(const std::vector<std::string>& w, std::size_t i) {
 
 }  // namespace
 
-std::string winPicrossTutorial(const PicrossLevel& level, const std::vector<TutorialTip>& tips) {
+Played winPicrossTutorial(const PicrossLevel& level, const std::vector<TutorialTip>& tips) {
   ScriptWriter script;
   bool finished = false;
   for (const TutorialTip& tip : tips) {
@@ -73,18 +73,20 @@ std::string winPicrossTutorial(const PicrossLevel& level, const std::vector<Tuto
     }
     if (finished) break;
   }
-  std::string text = script.text();
-  if (finished || tips.empty()) text += winPicross(level, {});
-  return text;
+  Played played{script.text()};
+  if (finished || tips.empty()) played += winPicross(level, {});
+  return played;
 }
 
-std::string winFillTutorial(const FillLevel& level, const std::vector<TutorialTip>& tips) {
+Played winFillTutorial(const FillLevel& level, const std::vector<TutorialTip>& tips) {
   ScriptWriter script;
   for (const TutorialTip& tip : tips) {
     if (tip.eraseConds.size() != 1 || tip.eraseConds[0].rfind("MOUSE", 0) != 0) break;
     script.frames(kTipFrames).clickAt(kNeutralX, kNeutralY);
   }
-  return script.text() + winFill(level, {});
+  Played played{script.text()};
+  played += winFill(level, {});
+  return played;
 }
 
 }  // namespace bot

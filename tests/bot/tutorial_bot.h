@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bot_levels.h"
+#include "script_writer.h"
 #include "tutorial_tips.h"
 
 namespace bot {
@@ -17,8 +18,8 @@ inline constexpr int kNeutralX = 420, kNeutralY = 745;
 inline constexpr int kTipFrames = 120;
 
 // Both throw std::runtime_error for a tip whose end the bot does not know how to bring about.
-std::string winPicrossTutorial(const PicrossLevel& level, const std::vector<TutorialTip>& tips);
+Played winPicrossTutorial(const PicrossLevel& level, const std::vector<TutorialTip>& tips);
 // Fill tips switch nothing off: the clicks they wait for come first, then the level is painted.
-std::string winFillTutorial(const FillLevel& level, const std::vector<TutorialTip>& tips);
+Played winFillTutorial(const FillLevel& level, const std::vector<TutorialTip>& tips);
 
 }  // namespace bot

@@ -2,7 +2,8 @@
 // the intro, the tutorial, every stage with its story, every level with its summary, a lost
 // level played again, the outro and the credits, back to the menu and "exit". The quest is
 // played in pieces of two stages, one run of the game each; the profile carries the progress.
-// Under the sanitizers only the first piece runs, unless NONARIA_FULL_QUEST=1.
+// Under the sanitizers only the first piece runs, unless NONARIA_FULL_QUEST=1. With
+// NONARIA_QUEST_TRACES=FOLDER each run's script and trace are kept there.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -43,6 +44,8 @@ struct TraceFacts {
   std::vector<std::string> messages;
   std::vector<std::string> quitReasons;
   int losses = 0;
+  int wrongSounds = 0;
+  int hintSounds = 0;
 };
 
 TraceFacts factsOf(const std::string& trace) {
@@ -61,6 +64,9 @@ TraceFacts factsOf(const std::string& trace) {
       ++facts.losses;
     } else if (isEvent(line, "message")) {
       facts.messages.push_back(line);
+    } else if (isEvent(line, "sound")) {
+      facts.wrongSounds += field(line, "id") == "wrong";
+      facts.hintSounds += field(line, "id") == "hint";
     } else if (isEvent(line, "quit")) {
       facts.quitReasons.push_back(field(line, "reason"));
     }
@@ -101,10 +107,15 @@ void playPiece(const GameFolder& folder, const QuestRun& piece, const std::strin
   const auto started = std::chrono::steady_clock::now();
   const GameRun run = folder.play(piece.script, {"--window-size", "256x192", "--seed", "11"}, watch);
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
-  std::cout << name << ": " << seconds << " s, peak RSS " << run.peakRssKb / 1024 << " MB\n";
+  std::cout << name << ": " << seconds << " s, peak RSS " << run.peakRssKb / 1024 << " MB" << std::endl;
   for (std::size_t i = 0; i < rssAtCheckpoint.size() && i < piece.checkpoints.size(); ++i)
-    std::cout << "  RSS after " << piece.checkpoints[i] << ": " << rssAtCheckpoint[i] / 1024 << " MB\n";
+    std::cout << "  RSS after " << piece.checkpoints[i] << ": " << rssAtCheckpoint[i] / 1024 << " MB" << std::endl;
 
+  if (const char* keep = std::getenv("NONARIA_QUEST_TRACES")) {
+    std::filesystem::create_directories(keep);
+    std::ofstream(std::string(keep) + "/" + name + ".script") << piece.script;
+    std::ofstream(std::string(keep) + "/" + name + ".jsonl") << run.trace;
+  }
   ASSERT_EQ(run.status, 0) << name << "\n" << run.err;
   const TraceFacts facts = factsOf(run.trace);
   EXPECT_TRUE(facts.messages.empty()) << name << ": " << joined(facts.messages);
@@ -112,6 +123,8 @@ void playPiece(const GameFolder& folder, const QuestRun& piece, const std::strin
                                           << "\nexpected: " << joined(piece.screens);
   EXPECT_EQ(facts.wonLevels, piece.wonLevels) << name;
   EXPECT_EQ(facts.losses, piece.losses) << name;
+  EXPECT_EQ(facts.wrongSounds, piece.wrongMoves) << name;
+  EXPECT_EQ(facts.hintSounds, piece.hints) << name;
   EXPECT_EQ(facts.quitReasons, std::vector<std::string>{"menu"}) << name;
 }
 

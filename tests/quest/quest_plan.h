@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bot/script_writer.h"
+
 enum class QuestMode { Picross, Fill };
 
 // The quest's levels as the stage file lists them, paths relative to the data root.
@@ -21,6 +23,8 @@ struct QuestRun {
   std::vector<std::string> screens;    // the `screen` events expected (start-up screens aside)
   std::vector<std::string> wonLevels;  // the level played just before each `win`
   int losses = 0;
+  int wrongMoves = 0;                  // Picross moves on the wrong kind of tile
+  int hints = 0;
   std::vector<std::string> tips;       // tutorial tips in the order they should start
   // What came before each map or outro screen ("tutorial", "stage 3", "resumed"), in order:
   // the moments the memory in use is worth a look.
@@ -67,6 +71,11 @@ class QuestPlanner {
     run_.checkpoints.push_back(after);
   }
   void add(const std::string& lines) { run_.script += lines; }
+  void add(const bot::Played& played) {
+    run_.script += played.script;
+    run_.wrongMoves += played.wrongMoves;
+    run_.hints += played.hints;
+  }
   int startFrames(const std::string& path) const;
 
   std::string dataRoot_;

@@ -106,19 +106,22 @@ TEST_F(PlayerBot, PicrossScriptsUncoverThePictureWithTheMistakesMeant) {
   };
   for (const Case& c : {Case{"plain", {}, 0, 0}, Case{"slip", {.slip = true}, 1, 0}, Case{"hint", {.hint = true}, 0, 1}}) {
     PicrossModel model(kBoat);
-    model.play(bot::winPicross(level, c.style));
+    const bot::Played played = bot::winPicross(level, c.style);
+    model.play(played.script);
+    EXPECT_EQ(played.wrongMoves, c.mistakes) << c.name;
+    EXPECT_EQ(played.hints, c.hints) << c.name;
     EXPECT_TRUE(model.pictureUncovered()) << c.name;
     EXPECT_EQ(model.mistakes, c.mistakes) << c.name;
     EXPECT_EQ(model.hints, c.hints) << c.name;
-    EXPECT_EQ(model.toolClicks, 1) << c.name << ": the pick takes over half way";
-    EXPECT_EQ(model.tool, 1) << c.name;
+    EXPECT_EQ(model.toolClicks, 2) << c.name << ": the pick takes over for a while";
+    EXPECT_EQ(model.tool, 0) << c.name << ": the level ends with the hand";
   }
 }
 
 TEST_F(PlayerBot, PicrossLossMakesOneMistakeMoreThanAllowed) {
   folder.write("boat.lvl", picrossLevelText(kBoat, 3, 0));
   PicrossModel model(kBoat);
-  model.play(bot::losePicross(bot::readPicrossLevel(folder.path("boat.lvl"))));
+  model.play(bot::losePicross(bot::readPicrossLevel(folder.path("boat.lvl"))).script);
   EXPECT_EQ(model.mistakes, 4);
 
   folder.write("full.lvl", picrossLevelText({"###", "#.#", "###"}, 3, 0));
@@ -233,7 +236,9 @@ TEST_F(PlayerBot, FillScriptsLeaveAWinningPainting) {
   for (const Case& c : {Case{"plain", {}, 0, 0, false}, Case{"slip", {.slip = true}, 1, 0, false},
                         Case{"hint", {.hint = true}, 0, 1, false}, Case{"crosses", {.crosses = true}, 0, 0, true}}) {
     FillModel model(level);
-    model.play(bot::winFill(level, c.style));
+    const bot::Played played = bot::winFill(level, c.style);
+    model.play(played.script);
+    EXPECT_EQ(played.hints, c.hints) << c.name;
     EXPECT_EQ(model.painting, level.picture.cells) << c.name;
     EXPECT_TRUE(fill::paintingWins(level.puzzle, model.painting)) << c.name;
     EXPECT_EQ(model.mostWrong, c.mostWrong) << c.name << ": a slip paints one wrong tile, then takes it off";
