@@ -223,7 +223,7 @@ std::string fillLevelText(const std::vector<std::string>& rows, int hints) {
 }
 
 TEST_F(PlayerBot, FillScriptsLeaveAWinningPainting) {
-  folder.write("fill.lvl", fillLevelText({"22000", "22003", "00033", "00003", "30000"}, 1));
+  folder.write("fill.lvl", fillLevelText({"22200", "22000", "00033", "00333", "00033"}, 1));
   const bot::FillLevel level = bot::readFillLevel(folder.path("fill.lvl"));
   ASSERT_EQ(level.palette, (std::vector<int>{2, 3}));
   EXPECT_GT(bot::fillEntranceFrames(level), 60);
@@ -245,6 +245,12 @@ TEST_F(PlayerBot, FillScriptsLeaveAWinningPainting) {
     EXPECT_EQ(model.hints, c.hints) << c.name;
     EXPECT_EQ(model.crosses > 0, c.crosses) << c.name;
   }
+}
+
+TEST_F(PlayerBot, FillNumbersWithTwoPaintingsAreRefused) {
+  // Every number shown, and still the lone blue tiles can swap places.
+  folder.write("two-ways.lvl", fillLevelText({"22000", "22003", "00033", "00003"}, 0));
+  EXPECT_THROW(bot::winFill(bot::readFillLevel(folder.path("two-ways.lvl")), {}), std::runtime_error);
 }
 
 }  // namespace
