@@ -43,7 +43,10 @@ void planLoadingSteps(TLoadingScreen& screen) {
   // their two steps below have nothing left to do.
   screen.steps[0] = {setUp(mainGame)};
   screen.steps[1] = {nothingYet,       // the Fill-tile pictures
-                     loadQuest,        // the level catalogue and the players
+                     [] {              // the tips, the level catalogue and the players
+                       readTutorialTips();
+                       loadQuest();
+                     },
                      setUp(pickTryb),
                      setUp(outro),
                      setUp(intro),

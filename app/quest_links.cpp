@@ -65,6 +65,8 @@ void connectGameToQuest() {
   servePlayProfiles([]() -> TPlayProfile* { return currentProfile(); });
 }
 
+void useTutorialTips(TTutorialTips* tips) { context.tips = tips; }
+
 void loadQuest() {
   context.profilesFolder = dataFolder + "/Profiles";
   levelManager->setup();

@@ -1,5 +1,6 @@
 #include "app/tutorial_link.h"
 
+#include "app/quest_links.h"
 #include "puzzle/main_game.h"
 #include "quest/profile_manager.h"
 #include "tutorial/tutorial.h"
@@ -7,6 +8,9 @@
 void createTutorial() {
   tutorial = new TTutorial([]() -> TProfile* { return profileManager ? profileManager->profile.get() : nullptr; });
   mainGame->tutor = tutorial;
+  useTutorialTips(tutorial);
 }
+
+void readTutorialTips() { tutorial->readTips(); }
 
 void setupTutorial() { tutorial->setup(); }

@@ -1,7 +1,9 @@
 #pragma once
 // The tutorial over the game screen, tutoring the current profile.
 
-// Creates the tutorial and connects it to the game screen.
+// Creates the tutorial and connects it to the game screen and the quest.
 void createTutorial();
-// Loads its pictures, fonts and tips; before the profiles, whose pending tips name them.
+// Reads the tips; before the profiles, whose pending tips name them.
+void readTutorialTips();
+// Loads the tip band's pictures and fonts.
 void setupTutorial();

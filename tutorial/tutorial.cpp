@@ -11,6 +11,12 @@
 
 TTutorial* tutorial = nullptr;
 
+namespace {
+// Tip files name the screen a tip belongs to by its flow name; the tutorial only ever runs
+// over the game screen, whose registered name ("mainGame") is the one scripts and the trace use.
+constexpr const char* kGameScreenTipId = "MAIN-GAME";
+}  // namespace
+
 void TTutorial::setup() {
   const char* arrows[2] = {"gfx/gui/tutorial/arrow.png", "gfx/gui/tutorial/arrow2.png"};
   for (int k = 0; k < 2; ++k) {
@@ -20,8 +26,9 @@ void TTutorial::setup() {
   }
   const int sizes[3] = {26, 32, 42};
   for (int k = 0; k < 3; ++k) font[k] = loadFont("gfx/fonts/font.ttf", sizes[k]);
-  loadTips(dataPrefix + "data/tutorial.dat");
 }
+
+void TTutorial::readTips() { loadTips(dataPrefix + "data/tutorial.dat"); }
 
 TTutorialTipPtr TTutorial::findTip(const std::string& id) const {
   const std::string wanted = sys::utf8Upper(id);
@@ -67,7 +74,7 @@ void TTutorial::update(int tryb) {
   const std::vector<TTipPtr> pending = player->lekcjeTutoriala;  // a start may change the list
   for (const TTipPtr& entry : pending) {
     const auto tip = std::dynamic_pointer_cast<TTutorialTip>(entry);
-    if (tip && tip->screen == ekr->id && tip->tryb == tryb && tip->check(*ekr)) {
+    if (tip && tip->screen == kGameScreenTipId && tip->tryb == tryb && tip->check(*ekr)) {
       startTutorial(tip);
       return;
     }

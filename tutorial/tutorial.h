@@ -28,8 +28,11 @@ class TTutorial : public TTutorialTips, public TGameTutor {
   // `currentProfile` gives the player being tutored, or none.
   explicit TTutorial(std::function<TProfile*()> currentProfile) : currentProfile_(std::move(currentProfile)) {}
 
-  // Arrow pictures, fonts and the tips of dataPrefix + "data/tutorial.dat".
+  // Arrow pictures and fonts.
   void setup();
+  // The tips of dataPrefix + "data/tutorial.dat"; read before the profiles, whose pending
+  // tips name them.
+  void readTips();
   // Replaces every tip by those of the file at `path` (none when it cannot be read).
   void loadTips(const std::string& path);
 

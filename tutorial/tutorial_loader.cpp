@@ -76,7 +76,7 @@ class TipReader {
 
   void fontAndPosition() {
     const std::string size = sys::utf8Upper(text("font"));
-    tip_->font = tutorial_.font[size == "MEDIUM" ? 1 : size == "BIG" ? 2 : 0];
+    tip_->fontSize = size == "MEDIUM" ? 1 : size == "BIG" ? 2 : 0;
     const std::string pos = text("pos");
     const std::vector<std::string> words = splitWords(pos);
     tip_->dim.x = 400;

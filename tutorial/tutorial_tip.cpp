@@ -239,7 +239,10 @@ void TTutorialTip::draw(TMainGame& screen) {
   gfx::setRotation(0);
 }
 
+gfx::FontPtr TTutorialTip::font() const { return owner_.font[static_cast<std::size_t>(fontSize)]; }
+
 void TTutorialTip::_drawTxt() const {
+  const gfx::FontPtr font = this->font();
   if (!font) return;
   const float s = std::sin(std::numbers::pi_v<float> / 2 * a);
   gfx::setFont(font);

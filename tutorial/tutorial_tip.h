@@ -38,7 +38,7 @@ class TTutorialTip : public TTipInfo {
   gfx::ImagePtr img;  // kept, not shown
   int rememberMe = 0;
   int tryb = TRYB_TIP_PICROSS;
-  gfx::FontPtr font;
+  int fontSize = 0;  // which of the tutorial's three fonts: small, medium, big
   float a = 0, dA = 0;  // visibility and its target
   long long time = 0;   // end of the current wait
   int erase = 0;
@@ -48,6 +48,8 @@ class TTutorialTip : public TTipInfo {
   explicit TTutorialTip(TTutorial& owner) : owner_(owner) {}
 
   void reset();
+  // The tip's font; the tutorial loads its fonts after the tips are read.
+  gfx::FontPtr font() const;
   int check(TMainGame& screen) const;
   int checkCondition(const TWords& words, TMainGame& screen) const;
   void update(TMainGame& screen);

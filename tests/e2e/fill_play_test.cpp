@@ -10,32 +10,12 @@
 
 #include "fill_fixture_level.h"
 #include "game_run.h"
-#include "resources/rcm_file.h"
-#include "resources/split_text.h"
+#include "play_scripts.h"
+#include "trace_reading.h"
 
 namespace {
 
-// Palette entry k (the cross is 0, then the colours in order of first appearance): three a
-// row, 45 apart.
-std::string pickEntry(int k) {
-  std::ostringstream s;
-  s << "click left " << 879 + 45 * (k % 3) << " " << 266 + 45 * (k / 3) << "\nframes 2\n";
-  return s.str();
-}
-
 const std::string kPickCross = pickEntry(0), kPickRed = pickEntry(1), kPickBlue = pickEntry(2);
-
-int count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
-std::string clickTile(int r, int c, const char* button = "left") {
-  std::ostringstream s;
-  s << "tile " << r << " " << c << "\npress " << button << "\nframes 1\nrelease " << button << "\nframes 2\n";
-  return s.str();
-}
 
 // Press on the first tile, pass over the others, release.
 std::string dragDown(int r0, int r1, int c) {
@@ -67,31 +47,6 @@ double averageBrightness(const Picture& p, int x0, int y0, int w, int h) {
   return sum / (w * h);
 }
 
-// Paints a level file's own solution: each colour picked from the palette in turn, then
-// every tile of that colour clicked.
-std::string paintSolutionOf(const std::string& path) {
-  auto file = loadRCMFile(path);
-  const int rows = static_cast<int>(file->getFloat("level::data::dims", 0));
-  const int cols = static_cast<int>(file->getFloat("level::data::dims", 1));
-  std::vector<std::vector<int>> solution(rows, std::vector<int>(cols, 0));
-  std::vector<int> palette;
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      const auto parts = splitText(file->getString("level::tiles::row" + std::to_string(r), c), "|", "", "");
-      const int id = parts.size() > 2 ? std::atoi(parts[2].c_str()) : 0;
-      solution[r][c] = id;
-      if (id > 0 && std::find(palette.begin(), palette.end(), id) == palette.end()) palette.push_back(id);
-    }
-  std::string s = "frames 90\n";
-  for (std::size_t k = 0; k < palette.size(); ++k) {
-    s += pickEntry(static_cast<int>(k) + 1);
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < cols; ++c)
-        if (solution[r][c] == palette[k]) s += clickTile(r, c);
-  }
-  return s;
-}
-
 class FillPlay : public testing::Test {
  protected:
   GameRun play(const std::string& script) const {
@@ -111,7 +66,7 @@ TEST_F(FillPlay, PaintingTheSolutionWins) {
 
 TEST_F(FillPlay, ShippedLessonWithFourColoursPaintedToAWin) {
   const std::string level = std::string(NONARIA_DATA_ROOT) + "/data/levels/l-tutorial7.lvl";
-  const std::string script = paintSolutionOf(level);
+  const std::string script = "frames 90\n" + paintSolutionOf(level);
   ASSERT_GT(count(script, "\ntile "), 10) << "the lesson's solution was read";
   const GameRun run = folder.play(script + "frames 200\n", {"--level", level, "--seed", "5"});
   ASSERT_EQ(run.status, 0) << run.err;

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "game_run.h"
+#include "play_scripts.h"
+#include "trace_reading.h"
+#include "tutorial_scripts.h"
 
 // The whole way through the game by script only, from a fresh per-user data folder: the main
 // menu, the mode pick, a tutorial level played to a win or a loss, the level summary, the
@@ -12,16 +15,8 @@
 
 namespace {
 
-// Tutorial level 1 is a diamond (5 x 5): its picture tiles, and six tiles outside it.
-const std::vector<std::pair<int, int>> kDiamond = {{0, 2}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2},
-                                                   {2, 3}, {2, 4}, {3, 1}, {3, 2}, {3, 3}, {4, 2}};
-const std::vector<std::pair<int, int>> kOutside = {{0, 0}, {0, 1}, {0, 3}, {0, 4}, {1, 0}, {1, 4}};
-
-std::string clickTiles(const std::vector<std::pair<int, int>>& tiles) {
-  std::ostringstream s;
-  for (const auto& [r, c] : tiles) s << "tile " << r << " " << c << "\npress left\nframes 1\nrelease left\nframes 3\n";
-  return s.str();
-}
+// Tutorial level 1 is a diamond (5 x 5): six tiles outside it that its tips leave covered.
+const std::vector<std::pair<int, int>> kOutside = {{1, 0}, {1, 4}, {3, 0}, {3, 4}, {4, 0}, {4, 1}};
 
 // From the start to tutorial level 1 of the Picross quest: the menu fades in and makes the
 // first profile, then play, the mode pick and the intro, cut short by a click.
@@ -38,42 +33,9 @@ const std::string kStartPicross =
     "waitscreen mainGame\n"
     "frames 30\n";
 
-// Lines of the trace whose text holds `part`, in order.
-std::vector<std::string> linesWith(const std::string& trace, const std::string& part) {
-  std::vector<std::string> out;
-  std::istringstream in(trace);
-  for (std::string line; std::getline(in, line);)
-    if (line.find(part) != std::string::npos) out.push_back(line);
-  return out;
-}
-
-// The `screen` events' names, in order.
-std::vector<std::string> screensShown(const std::string& trace) {
-  std::vector<std::string> names;
-  for (const std::string& line : linesWith(trace, "\"event\":\"screen\"")) {
-    const std::size_t at = line.find("\"name\":\"") + 8;
-    names.push_back(line.substr(at, line.find('"', at) - at));
-  }
-  return names;
-}
-
-// True when `wanted` appears in `seen` in this order (other names may come between).
-bool inOrder(const std::vector<std::string>& seen, const std::vector<std::string>& wanted) {
-  std::size_t k = 0;
-  for (const std::string& name : seen)
-    if (k < wanted.size() && name == wanted[k]) ++k;
-  return k == wanted.size();
-}
-
-std::string joined(const std::vector<std::string>& names) {
-  std::string s;
-  for (const std::string& n : names) s += n + " ";
-  return s;
-}
-
 TEST(QuestFlow, ANewPlayerWinsTheFirstTutorialLevelAndGoesOn) {
   GameFolder folder;
-  const GameRun run = folder.play(kStartPicross + clickTiles(kDiamond) +
+  const GameRun run = folder.play(kStartPicross + playPicrossLessonOne() + finishPicrossLessonOne() +
                                   "waitscreen levelSummary 900\n"
                                   "frames 60\n"
                                   "clickobj play\n"
@@ -92,7 +54,7 @@ TEST(QuestFlow, ANewPlayerWinsTheFirstTutorialLevelAndGoesOn) {
 
 TEST(QuestFlow, ALostLevelIsRestartedFreshThenTheQuestIsLeftAndResumedLater) {
   GameFolder folder;
-  const std::string loseIt = clickTiles(kOutside) + "frames 150\nwaitscreen loseScreen 900\nframes 40\n";
+  const std::string loseIt = playPicrossLessonOne() + clickTiles(kOutside) + "frames 150\nwaitscreen loseScreen 900\nframes 40\n";
   const GameRun first = folder.play(kStartPicross + loseIt +
                                     "clickobj restart\n"
                                     "waitscreen mainGame 300\n"

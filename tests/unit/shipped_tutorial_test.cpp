@@ -73,8 +73,8 @@ TEST_F(ShippedTutorial, TipsOfALevelFollowOneAnother) {
 TEST_F(ShippedTutorial, EveryLineFitsTheBand) {
   for (const TTipPtr& entry : tutor.levelTips()) {
     const auto tip = std::static_pointer_cast<TTutorialTip>(entry);
-    ASSERT_TRUE(tip->font);
-    gfx::setFont(tip->font);
+    ASSERT_TRUE(tip->font());
+    gfx::setFont(tip->font());
     for (const std::string& line : tip->txts) EXPECT_LE(gfx::textWidth(line), 800) << tip->id << ": " << line;
     const float bandBottom = tip->dim.y - 10 + tip->txts.size() * (gfx::textHeight() + 2) + 20;
     EXPECT_LE(bandBottom, 170) << tip->id << " covers the clues at the top of the board";

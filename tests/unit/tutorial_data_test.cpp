@@ -51,9 +51,10 @@ TEST_F(TutorialTest, ReadsEveryPartOfATip) {
 	}
 }
 )");
+  tutor.loadTips(tmp.path("data/tutorial.dat"));
+  // The game reads the tips before it loads the fonts.
   tutor.font = {loadFont("gfx/fonts/font.ttf", 26), loadFont("gfx/fonts/font.ttf", 32), loadFont("gfx/fonts/font.ttf", 42)};
   ASSERT_NE(tutor.font[0], tutor.font[1]);
-  tutor.loadTips(tmp.path("data/tutorial.dat"));
   EXPECT_EQ(ids(tutor.levelTips()), (std::vector<std::string>{"FIRST-TIP"}));
   EXPECT_EQ(ids(tutor.freeTips), (std::vector<std::string>{"FREE"}));
   const TTutorialTipPtr tip = tutor.findTip("First-tip");
@@ -63,7 +64,7 @@ TEST_F(TutorialTest, ReadsEveryPartOfATip) {
   EXPECT_EQ(tip->tryb, 1);
   EXPECT_EQ(tip->screen, "MAIN-GAME");
   EXPECT_EQ(tip->numerLevelu, 2);
-  EXPECT_EQ(tip->font, tutor.font[1]);
+  EXPECT_EQ(tip->font(), tutor.font[1]);
   EXPECT_EQ(tip->dim.x, 12);
   EXPECT_EQ(tip->dim.y, 345);
   EXPECT_EQ(tip->conditions, (std::vector<TWords>{{"FADE", "0"}}));
@@ -72,7 +73,7 @@ TEST_F(TutorialTest, ReadsEveryPartOfATip) {
   const TTutorialTipPtr free = tutor.findTip("free");
   ASSERT_TRUE(free);
   EXPECT_EQ(free->txts, (std::vector<std::string>{BEYOND_TEXT_MARKER}));
-  EXPECT_EQ(free->font, tutor.font[0]);
+  EXPECT_EQ(free->font(), tutor.font[0]);
   EXPECT_EQ(free->dim.x, 400);
   EXPECT_EQ(free->dim.y, 300);
   EXPECT_EQ(tutor.findTip("nothing"), nullptr);

@@ -35,6 +35,7 @@ struct TipSource {
   std::vector<std::string> erase;
   int txtLine = 1;
   std::string pos = "POSITION 420 40";
+  std::string screen = "main-game";
 };
 
 inline std::string lineList(const std::string& countKey, const std::string& key, const std::vector<std::string>& lines) {
@@ -50,7 +51,7 @@ inline std::string tutorialDat(const std::vector<TipSource>& tips, const std::st
   for (std::size_t i = 0; i < tips.size(); ++i) {
     const TipSource& t = tips[i];
     s << "\ttut" << i + 1 << " {\n\t\tid = \"" << t.id << "\"\n\t\ttitle = 1\n\t\ttxt = " << t.txtLine
-      << "\n\t\ttryb = " << t.tryb << "\n\t\tscreen = \"main-game\"\n\t\tlevel = " << t.level
+      << "\n\t\ttryb = " << t.tryb << "\n\t\tscreen = \"" << t.screen << "\"\n\t\tlevel = " << t.level
       << "\n\t\trememberMe = 0\n\t\timg = \"\"\n\t\tfont = \"small\"\n\t\tpos = \"" << t.pos << "\"\n";
     s << lineList("conds", "condition", t.conditions) << lineList("actions", "action", t.actions)
       << lineList("eraseConds", "eraseCondition", t.erase) << "\t}\n";
@@ -73,7 +74,7 @@ class TutorialTest : public ::testing::Test {
     profile->tryb = 1;
     profile->actLevelId_Picross = 1;
     profile->actLevelId_Fill = 1;
-    screen.id = "MAIN-GAME";
+    screen.id = "mainGame";  // as the game registers it; tip files call it "MAIN-GAME"
     screen.fade = 0;
   }
   void TearDown() override {

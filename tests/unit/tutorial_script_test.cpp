@@ -84,18 +84,22 @@ TEST_F(TutorialTest, EarlierPendingTipStartsFirstAndTheOtherAfterItHasFadedOut) 
 
 TEST_F(TutorialTest, TipsRunOnlyOnTheTutorialStageOfTheirModeAndScreen) {
   picrossLevel(3, 3);
-  load({{"A", 1, 1, {"FADE 0"}, {"SHOW-ME"}, {"MOUSE"}}, {"F", 0, 1, {"FADE 0"}, {"SHOW-ME"}, {"MOUSE"}}});
+  TipSource onTheMap{"MAP", 1, 1, {"FADE 0"}, {"SHOW-ME"}, {"MOUSE"}};
+  onTheMap.screen = "map-screen";
+  load({onTheMap, {"A", 1, 1, {"FADE 0"}, {"SHOW-ME"}, {"MOUSE"}}, {"F", 0, 1, {"FADE 0"}, {"SHOW-ME"}, {"MOUSE"}}});
   profile->actStageId_Picross = 1;
   frame();
   EXPECT_EQ(running(), "");
   profile->actStageId_Picross = 0;
-  screen.id = "MAP-SCREEN";
-  frame();
-  EXPECT_EQ(running(), "");
-  screen.id = "MAIN-GAME";
   profile->tryb = 0;  // the Fill tip, though later in the list
   frame();
   EXPECT_EQ(running(), "F");
+  // The game screen runs tips of "MAIN-GAME", whatever name it is registered under.
+  profile->lekcjeTutoriala = {tutor.findTip("MAP"), tutor.findTip("A")};
+  tutor.clearActTip();
+  profile->tryb = 1;
+  frame();
+  EXPECT_EQ(running(), "A");
 }
 
 TEST_F(TutorialTest, NothingHappensWithoutAProfile) {
