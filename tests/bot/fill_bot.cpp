@@ -85,11 +85,31 @@ std::vector<Cell> emptyRun(const FillLevel& level) {
 
 }  // namespace
 
-Played winFill(const FillLevel& level, const FillStyle& style) {
+std::vector<int> solvedPainting(const FillLevel& level) {
   const fill::Deduction deduction = fill::deduce(level.puzzle, fill::Reasoning::Pairs);
   if (deduction.contradiction || !deduction.solved) throw std::runtime_error("the shown numbers do not lead to a painting");
   if (deduction.painting != level.picture.cells) throw std::runtime_error("the solver's painting differs from the level's");
-  const std::vector<int>& painting = deduction.painting;
+  return deduction.painting;
+}
+
+Played paintFill(const FillLevel& level, const std::vector<bool>& region, std::vector<bool>& done) {
+  const std::vector<int> painting = solvedPainting(level);
+  std::vector<bool> skip(done.size());
+  for (std::size_t i = 0; i < done.size(); ++i) skip[i] = done[i] || !region[i];
+  ScriptWriter script;
+  for (std::size_t k = 0; k < level.palette.size(); ++k) {
+    const std::vector<std::vector<Cell>> runs = runsOf(level, painting, skip, level.palette[k]);
+    if (runs.empty()) continue;
+    const int entry = static_cast<int>(k) + 1;
+    script.clickAt(paletteX(entry), paletteY(entry), "left");
+    for (const std::vector<Cell>& run : runs) script.drag(run, "left");
+  }
+  for (std::size_t i = 0; i < done.size(); ++i) done[i] = done[i] || region[i];
+  return {script.text()};
+}
+
+Played winFill(const FillLevel& level, const FillStyle& style) {
+  const std::vector<int> painting = solvedPainting(level);
 
   ScriptWriter script;
   Played played;

@@ -4,6 +4,7 @@
 // painted in drags along the rows, with crosses set by the right button here and there.
 
 #include <string>
+#include <vector>
 
 #include "bot_levels.h"
 #include "script_writer.h"
@@ -26,5 +27,9 @@ int fillEntranceFrames(const FillLevel& level);
 // Script lines from the moment the level can be played to its winning move. Throws
 // std::runtime_error when the shown numbers do not lead to one painting.
 Played winFill(const FillLevel& level, const FillStyle& style);
+
+// Paints the solution's tiles inside `region` (row-major) that are not `done` yet, colour by
+// colour, and counts them done.
+Played paintFill(const FillLevel& level, const std::vector<bool>& region, std::vector<bool>& done);
 
 }  // namespace bot

@@ -79,13 +79,31 @@ Played winPicrossTutorial(const PicrossLevel& level, const std::vector<TutorialT
 }
 
 Played winFillTutorial(const FillLevel& level, const std::vector<TutorialTip>& tips) {
-  ScriptWriter script;
+  // A tip that starts lets go of the mouse: each is given time to start before the next move.
+  Played played;
+  std::vector<bool> done(level.picture.cells.size(), false);
+  const auto corner = [&](int rows, int cols) {
+    std::vector<bool> region(done.size(), false);
+    for (int r = 0; r < std::min(rows, level.rows); ++r)
+      for (int c = 0; c < std::min(cols, level.cols); ++c) region[static_cast<std::size_t>(r * level.cols + c)] = true;
+    return region;
+  };
   for (const TutorialTip& tip : tips) {
-    if (tip.eraseConds.size() != 1 || tip.eraseConds[0].rfind("MOUSE", 0) != 0) break;
-    script.frames(kTipFrames).clickAt(kNeutralX, kNeutralY);
+    played += Played{ScriptWriter().frames(kTipFrames).text()};
+    const std::string what = tip.eraseConds.size() == 1 ? words(tip.eraseConds[0]).at(0) : "";
+    if (what == "MOUSE") {
+      played += Played{ScriptWriter().clickAt(kNeutralX, kNeutralY).text()};
+    } else if (what == "6-DONE" || what == "9-DONE") {
+      // The first two or three columns of the top three rows are done when every tile of
+      // their blocks is painted: one row and one column more.
+      played += paintFill(level, what == "6-DONE" ? corner(4, 3) : corner(4, 4), done);
+    } else if (what == "LEVEL-FINISHED") {
+      break;
+    } else {
+      throw std::runtime_error("tip " + tip.id + " waits for something the bot cannot do");
+    }
   }
-  Played played{script.text()};
-  played += winFill(level, {});
+  played += paintFill(level, std::vector<bool>(done.size(), true), done);
   return played;
 }
 

@@ -46,6 +46,7 @@ struct TraceFacts {
   int losses = 0;
   int wrongSounds = 0;
   int hintSounds = 0;
+  std::vector<std::string> tipStarts, tipEnds;
 };
 
 TraceFacts factsOf(const std::string& trace) {
@@ -64,6 +65,8 @@ TraceFacts factsOf(const std::string& trace) {
       ++facts.losses;
     } else if (isEvent(line, "message")) {
       facts.messages.push_back(line);
+    } else if (isEvent(line, "tip")) {
+      (field(line, "state") == "start" ? facts.tipStarts : facts.tipEnds).push_back(field(line, "id"));
     } else if (isEvent(line, "sound")) {
       facts.wrongSounds += field(line, "id") == "wrong";
       facts.hintSounds += field(line, "id") == "hint";
@@ -125,6 +128,9 @@ void playPiece(const GameFolder& folder, const QuestRun& piece, const std::strin
   EXPECT_EQ(facts.losses, piece.losses) << name;
   EXPECT_EQ(facts.wrongSounds, piece.wrongMoves) << name;
   EXPECT_EQ(facts.hintSounds, piece.hints) << name;
+  // Each tip starts once, in the tutorial's order, and is brought to its end before the next.
+  EXPECT_EQ(facts.tipStarts, piece.tips) << name;
+  EXPECT_EQ(facts.tipEnds, piece.tips) << name;
   EXPECT_EQ(facts.quitReasons, std::vector<std::string>{"menu"}) << name;
 }
 
