@@ -29,10 +29,9 @@ void create(Screen*& object, const char* name) {
 
 void createScreens() {
   create(loadingScreen, "loadingScreen");
-#include "menus/main_menu.h"
-#include "menus/more_games.h"
   create(mainGame, "mainGame");
   create(mainMenu, "mainMenu");
+  create(moreGames, "moreGames");
   create(levelSummary, "levelSummary");
   create(loseScreen, "loseScreen");
   create(pickTryb, "pickTryb");

@@ -6,12 +6,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "app/control.h"
-#include "app/effect_hooks.h"
 #include "app/game_screens.h"
 #include "app/loading_steps.h"
+#include "app/play_effects.h"
 #include "app/play_level_file.h"
 #include "app/quest_links.h"
 #include "app/tutorial_link.h"
@@ -39,8 +40,8 @@
 #include "platform/system.h"
 #include "platform/trace.h"
 #include "puzzle/flying_add_hint.h"
+#include "puzzle/level.h"
 #include "puzzle/main_game.h"
-#include "puzzle/play_profile.h"
 #include "quest/pop_up.h"
 #include "quest/profile_manager.h"
 #include "resources/mouse.h"
@@ -84,7 +85,7 @@ class PauseMenuLink : public TGamePauseListener {
  public:
   std::string gamePaused(TEkran& gameScreen) override {
     // A level played on its own (--level) belongs to no stage.
-    TSettingsButtons buttons = settingsButtonsForGame(playProfile().tryb, 1, 1);
+    TSettingsButtons buttons = settingsButtonsForGame(mainGame->level ? mainGame->level->tryb : 1, 1, 1);
     if (profileManager && profileManager->profile) {
       const TProfile& player = *profileManager->profile;
       buttons = settingsButtonsForGame(player.tryb, player.actStageId_Picross, player.actStageId_Fill);
@@ -209,8 +210,9 @@ bool startUp() {
   outro->listener = &creditsAfterOutro;
   options.setSoundListener(&soundSettingsLink);
   onQuitSave([] { options.saveOptions(); });
-  installMainGameHooks();
-  installEffectHooks();
+  static std::unique_ptr<TPlayEffects> playEffects;
+  playEffects = std::make_unique<TPlayEffects>(*mainGame);
+  mainGame->playEvents = playEffects.get();
   return true;
 }
 

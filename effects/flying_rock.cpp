@@ -6,7 +6,6 @@
 
 #include "effects/curve.h"
 #include "core/globals.h"
-#include "effects/effect_target.h"
 #include "effects/particle_emitters.h"
 #include "platform/gfx.h"
 #include "platform/system.h"
@@ -20,13 +19,14 @@ constexpr float kQuarterTurn = 3.14159265358979f / 2;
 
 }  // namespace
 
-std::shared_ptr<TFlyingRock> launchRock(float x, float y, int size) {
+std::shared_ptr<TFlyingRock> launchRock(float x, float y, int size, TFlightGoal* goal) {
   auto rock = std::make_shared<TFlyingRock>();
   rock->x1 = rock->x = x;
   rock->y1 = rock->y = y;
   rock->x2 = TFlyingRock::kCounterX;
   rock->y2 = TFlyingRock::kCounterY;
   rock->size = size;
+  rock->goal = goal;
   switch (sys::rnd(0, 3)) {
     case 0: rock->mx = 0, rock->my = 0; break;
     case 1: rock->mx = 0, rock->my = 768; break;
@@ -77,8 +77,8 @@ void TFlyingRock::generate() {
 
 void TFlyingRock::destroy() {
   // Removed first: if counting the mistake ends the level, the rock is already gone.
-  const bool wasFlying = flyingRocks.remove(this);
-  if (wasFlying && effectTarget.addMistake) effectTarget.addMistake();
+  TFlightGoal* const told = goal;
+  if (flyingRocks.remove(this) && told) told->reached();
 }
 
 void TFlyingRock::draw() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "effects/effect_list.h"
+#include "effects/flight_goal.h"
 #include "resources/img.h"
 
 class TFlyingRock {
@@ -19,6 +20,7 @@ class TFlyingRock {
   int size = 0;  // tile size index, selects the image
   float rot = 0, a = 0, s = 0;
   int timex = 0;  // clock value of the next sparkle burst
+  TFlightGoal* goal = nullptr;  // the mistakes counter, told on arrival
 
   void draw();
   void update();
@@ -33,7 +35,7 @@ class TFlyingRock {
 extern TEffectList<TFlyingRock> flyingRocks;
 extern std::array<TImgPtr, 5> rockImages;
 
-std::shared_ptr<TFlyingRock> launchRock(float x, float y, int size);
+std::shared_ptr<TFlyingRock> launchRock(float x, float y, int size, TFlightGoal* goal);
 void updateFlyingRocks();
 void drawFlyingRocks();
 void loadRockImages();

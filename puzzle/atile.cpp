@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "platform/system.h"
 #include "puzzle/level.h"
-#include "puzzle/puzzle_hooks.h"
+#include "puzzle/play_events.h"
 #include "puzzle/tile_data.h"
 #include "resources/mouse.h"
 
@@ -45,13 +45,11 @@ void TATile::ShowMeNow() {
   odkryte = 1;
   per = 0;
   if (td) {
-    if (puzzleHooks.playSound) puzzleHooks.playSound("good");
     if (_level) _level->AddScore(10);
-    if (!_dontGiveAddHint && puzzleHooks.launchHintPickup) puzzleHooks.launchHintPickup(*this);
+    if (TPlayEvents* told = events()) told->tileUncovered(*this, !_dontGiveAddHint);
   } else {
     zepsute = 1;
-    if (puzzleHooks.launchRock) puzzleHooks.launchRock(*this);
-    if (puzzleHooks.playSound) puzzleHooks.playSound("wrong");
+    if (TPlayEvents* told = events()) told->mistakeMade(*this);
   }
 }
 
@@ -59,12 +57,11 @@ void TATile::BrakeMeNow() {
   odkryte = 1;
   per = 0;
   if (!td) {
-    if (puzzleHooks.playSound) puzzleHooks.playSound("good");
     if (_level) _level->AddScore(10);
+    if (TPlayEvents* told = events()) told->emptyTileBroken(*this);
   } else {
     zepsute = 1;
-    if (puzzleHooks.launchRock) puzzleHooks.launchRock(*this);
-    if (puzzleHooks.playSound) puzzleHooks.playSound("wrong");
+    if (TPlayEvents* told = events()) told->mistakeMade(*this);
   }
 }
 
@@ -99,8 +96,10 @@ void TATile::_updateHintParticles() {
   const int w = static_cast<int>(crossWidth(size)), h = static_cast<int>(crossHeight(size));
   const float px = static_cast<float>(x + sys::rnd(0, w) - w / 2.0f);
   const float py = static_cast<float>(y + sys::rnd(0, h) - h / 2.0f);
-  if (puzzleHooks.spawnHintSparkle) puzzleHooks.spawnHintSparkle(px, py);
+  if (TPlayEvents* told = events()) told->aimSparkle(px, py);
 }
+
+TPlayEvents* TATile::events() const { return _level ? _level->events : nullptr; }
 
 std::string TATile::getMyString() const {
   return std::to_string(td ? td->id : 0) + (odkryte ? "|1" : "|0") + (zepsute ? "|1" : "|0");

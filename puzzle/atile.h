@@ -11,6 +11,7 @@
 class TLevel;
 class TTileData;
 class TFlyingTile;
+class TPlayEvents;
 
 class TATile {
  public:
@@ -78,6 +79,7 @@ class TATile {
   void drawPosibility();
 
  private:
+  TPlayEvents* events() const;
   bool refuses(const char* contradictingTask) const;
   void _updateAlpha();
   void _updateState();

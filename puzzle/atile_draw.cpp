@@ -1,8 +1,9 @@
 #include "puzzle/atile.h"
 
 #include "platform/gfx.h"
+#include "puzzle/cheat_view.h"
+#include "puzzle/flying_tile.h"
 #include "puzzle/level.h"
-#include "puzzle/puzzle_hooks.h"
 #include "puzzle/tile_data.h"
 
 #include <cmath>
@@ -69,7 +70,7 @@ void TATile::_drawLightUp() {
 
 void TATile::draw() {
   CountPomDims();
-  if (_flyingTile && puzzleHooks.flyingTileStarted && puzzleHooks.flyingTileStarted(*_flyingTile)) return;
+  if (_flyingTile && _flyingTile->started) return;  // its flying copy is drawn instead
   if (td) {
     if (odkryte) _drawTD_Odkryte();
     else _drawHide();
@@ -77,7 +78,7 @@ void TATile::draw() {
     _drawHide();
   }
   _drawLightUp();
-  if (td && puzzleHooks.cheatViewHeld && puzzleHooks.cheatViewHeld()) {
+  if (td && cheatViewHeld()) {
     gfx::setColor(255, 255, 255);
     if (validSize(size) && td->img[size]) gfx::drawImage(*td->img[size], static_cast<float>(x), static_cast<float>(y));
   }

@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "effects/curve.h"
-#include "audio/global_snd.h"
 #include "core/globals.h"
-#include "effects/effect_target.h"
 #include "effects/particle.h"
 #include "platform/gfx.h"
 #include "platform/system.h"
@@ -21,8 +19,7 @@ constexpr float kDegrees = 3.14159265358979f / 180;
 
 }  // namespace
 
-std::shared_ptr<TFlyingAddHint> launchAddHint(float x, float y) {
-  std::shared_ptr<THint> slot = effectTarget.unloadedHint ? effectTarget.unloadedHint() : nullptr;
+std::shared_ptr<TFlyingAddHint> launchAddHint(float x, float y, std::shared_ptr<THint> slot, TFlightGoal* goal) {
   if (!slot) return nullptr;
   auto pickup = std::make_shared<TFlyingAddHint>();
   pickup->a = 1;
@@ -39,6 +36,7 @@ std::shared_ptr<TFlyingAddHint> launchAddHint(float x, float y) {
     default: pickup->mx = 0, pickup->my = 768;
   }
   pickup->myHint = std::move(slot);
+  pickup->goal = goal;
   flyingAddHints.add(pickup);
   return pickup;
 }
@@ -74,9 +72,8 @@ void TFlyingAddHint::GenerateParticles() {
 
 void TFlyingAddHint::destroy() {
   // Counted only by a pick-up still in the list: an emptied list drops its pick-ups.
-  if (!flyingAddHints.remove(this)) return;
-  if (effectTarget.addHintPower) effectTarget.addHintPower();
-  if (globalSnd) globalSnd->playMySound("hint-load");
+  TFlightGoal* const told = goal;
+  if (flyingAddHints.remove(this) && told) told->reached();
 }
 
 void TFlyingAddHint::draw() {

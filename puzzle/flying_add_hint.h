@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "effects/effect_list.h"
+#include "effects/flight_goal.h"
 #include "resources/img.h"
 
 class THint;
@@ -17,6 +18,7 @@ class TFlyingAddHint {
   float rot = 0, a = 0, s = 0;
   float speed = 0.008f;  // progress per frame unit
   std::shared_ptr<THint> myHint;  // the slot it flies to
+  TFlightGoal* goal = nullptr;    // told on arrival: the slot charges
   int partTime = 0;               // clock value of the next particle burst
 
   void draw();
@@ -28,8 +30,9 @@ class TFlyingAddHint {
 extern TEffectList<TFlyingAddHint> flyingAddHints;
 extern TImgPtr hintImage;
 
-// None when no slot can take another pick-up.
-std::shared_ptr<TFlyingAddHint> launchAddHint(float x, float y);
+// A pick-up from (x, y) to `slot`; none without a slot (the level's getUnloadedHint gives
+// none when no slot can take another pick-up).
+std::shared_ptr<TFlyingAddHint> launchAddHint(float x, float y, std::shared_ptr<THint> slot, TFlightGoal* goal);
 void updateFlyingAddHints();
 void drawFlyingAddHints();
 void loadHintImage();

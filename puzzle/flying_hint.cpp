@@ -6,7 +6,8 @@
 #include "core/globals.h"
 #include "platform/system.h"
 #include "puzzle/atile.h"
-#include "puzzle/puzzle_hooks.h"
+#include "puzzle/level.h"
+#include "puzzle/play_events.h"
 
 TEffectList<TFlyingHint> flyingHints;
 
@@ -30,10 +31,11 @@ void TFlyingHint::destroy() {
 void TFlyingHint::draw() {
   const int now = sys::millisecs();
   if (now <= timex) return;
+  TPlayEvents* const told = docelowyTile && docelowyTile->_level ? docelowyTile->_level->events : nullptr;
   for (int i = 0; i < 10; ++i) {
     const bool white = sys::rnd(0, 3) == 0;
     const int v = sys::rnd(200, 255);
-    if (puzzleHooks.spawnSparkle) puzzleHooks.spawnSparkle(x, y, v, white ? v : 0, v);
+    if (told) told->hintTrailSparkle(x, y, v, white ? v : 0, v);
   }
   timex = now + 5;
 }

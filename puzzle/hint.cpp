@@ -10,8 +10,7 @@
 #include "puzzle/atile.h"
 #include "puzzle/flying_hint.h"
 #include "puzzle/level.h"
-#include "puzzle/play_profile.h"
-#include "puzzle/puzzle_hooks.h"
+#include "puzzle/play_events.h"
 #include "resources/mouse.h"
 
 std::array<TImgPtr, 2> THint::images;
@@ -33,11 +32,12 @@ void THint::loadMeUp() {
   if (dMyLoad >= 1.0f) t = 0;
 }
 
-void THint::use() {
+void THint::use(const TLevel& level) {
   a = 1;
   t = 1;
   myLoad = dMyLoad = 0;
-  if (playProfile().tryb != 0 && puzzleHooks.playSound) puzzleHooks.playSound("hint");
+  // A Fill hint takes effect only when the player places it.
+  if (level.tryb != 0 && level.events) level.events->hintReleased();
 }
 
 void THint::Reuse() {

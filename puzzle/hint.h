@@ -36,7 +36,8 @@ class THint {
   void CreateFlyingHint(TLevel& level, int corner);
   // Picross use: two flying hints from two different corners.
   void Fly(TLevel& level);
-  void use();
+  // Spends the slot of `level`.
+  void use(const TLevel& level);
   // Gives the slot back without spending it (a Fill aim cancelled).
   void Reuse();
 };

@@ -4,7 +4,7 @@
 #include "puzzle/atile.h"
 #include "puzzle/hint.h"
 #include "puzzle/numbers.h"
-#include "puzzle/puzzle_hooks.h"
+#include "puzzle/flying_add_hint.h"
 #include "puzzle/tile.h"
 #include "resources/truncate.h"
 #include "resources/img.h"
@@ -61,7 +61,7 @@ std::shared_ptr<THint> TLevel::getUnloadedHint() const {
   std::shared_ptr<THint> best;
   for (const auto& h : hints) {
     if (h->loaded()) continue;
-    const int travelling = puzzleHooks.pickupsTravellingTo ? puzzleHooks.pickupsTravellingTo(*h) : 0;
+    const int travelling = pickupsTravellingTo(*h);
     const float projected = h->dMyLoad + 0.25f * static_cast<float>(travelling);
     if (projected < 1.0f && (!best || h->dMyLoad > best->dMyLoad)) best = h;
   }

@@ -16,6 +16,7 @@ class TNumberRow;
 class TNumberCol;
 class TRCMFile;
 class TImg;
+class TPlayEvents;
 
 // One line or corner of the Picross grid overlay.
 class TAddFrame {
@@ -67,6 +68,8 @@ class TLevel {
   // Why the loaded level cannot be played ("" when it can): a level nobody can play must
   // be refused, never counted as won.
   std::string unplayable;
+  // Told what happens in play; the game screen hands its own to the level it plays.
+  TPlayEvents* events = nullptr;
 
   TLevel();
   ~TLevel();

@@ -1,8 +1,9 @@
 // Level files: reading and writing the grouped key/value layout, both kinds.
+#include "audio/global_snd.h"
 #include "puzzle/atile.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
-#include "puzzle/puzzle_hooks.h"
+#include "puzzle/level_grid.h"
 #include "puzzle/tile.h"
 #include "puzzle/tile_data.h"
 #include "resources/truncate.h"
@@ -109,35 +110,19 @@ void TLevel::_LOAD_Standard(const TRCMFile& file) {
 }
 
 void TLevel::_LOAD_Tiles2(const TRCMFile& file) {
-  tryb = 1;
-  atiles.assign(rows, {});
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      auto t = std::make_shared<TATile>();
-      t->r = r;
-      t->c = c;
-      t->_level = this;
-      const auto parts = tileParts(file, r, c, 3);
-      t->td = getTileData(Int(rcmNumber(parts[0])));
-      t->odkryte = Int(rcmNumber(parts[1]));
-      t->zepsute = Int(rcmNumber(parts[2]));
-      atiles[r].push_back(t);
-    }
+  buildPicrossGrid(*this, rows, cols, [&file](TATile& t) {
+    const auto parts = tileParts(file, t.r, t.c, 3);
+    t.td = getTileData(Int(rcmNumber(parts[0])));
+    t.odkryte = Int(rcmNumber(parts[1]));
+    t.zepsute = Int(rcmNumber(parts[2]));
+  });
 }
 
 void TLevel::_LOAD_Tiles(const TRCMFile& file) {
-  tryb = 0;
-  tile.assign(rows, {});
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      auto t = std::make_shared<TTile>();
-      t->r = r;
-      t->c = c;
-      t->_level = this;
-      const auto parts = tileParts(file, r, c, 5);
-      t->putDataFromString(parts[0], parts[1], parts[2], parts[3], parts[4]);
-      tile[r].push_back(t);
-    }
+  buildFillGrid(*this, rows, cols, [&file](TTile& t) {
+    const auto parts = tileParts(file, t.r, t.c, 5);
+    t.putDataFromString(parts[0], parts[1], parts[2], parts[3], parts[4]);
+  });
 }
 
 void TLevel::_Load(const std::string& path) {
@@ -159,8 +144,6 @@ void TLevel::_Load(const std::string& path) {
     // Built again on the final tile pitch; the positions just computed stay.
     COUNT_Numbers();
   }
-  if (actMusicN == 0 && puzzleHooks.musicNumberForBackground)
-    actMusicN = puzzleHooks.musicNumberForBackground(GetBackGroundNr());
   x = width;
   y = height;
   unplayable = whyUnplayable(*this, *file, rowsAsked, colsAsked);
@@ -215,6 +198,8 @@ std::shared_ptr<TLevel> LoadLevel(const std::string& path) {
   std::printf("Loading level: %s\n", path.c_str());
   auto level = std::make_shared<TLevel>();
   level->_Load(path);
+  // A level that names no music plays one that suits its background.
+  if (level->actMusicN == 0 && globalSnd) level->actMusicN = globalSnd->GetMusicNumberForBackground(level->GetBackGroundNr());
   if (!level->unplayable.empty()) std::printf("Level cannot be played: %s\n", level->unplayable.c_str());
   trace::event("level", {{"path", path},
                          {"tryb", static_cast<long long>(level->tryb)},

@@ -6,7 +6,6 @@
 #include "core/input_script.h"
 #include "core/options.h"
 #include "core/screens.h"
-#include "effects/effect_target.h"
 #include "puzzle/flying_add_hint.h"
 #include "effects/flying_rock.h"
 #include "puzzle/flying_tile.h"
@@ -22,7 +21,6 @@
 #include "puzzle/numbers.h"
 #include "puzzle/play_profile.h"
 #include "puzzle/play_rules.h"
-#include "puzzle/puzzle_hooks.h"
 #include "puzzle/tile.h"
 #include "puzzle/tile_data.h"
 #include "resources/font.h"
@@ -160,7 +158,7 @@ void TMainGame::setLevel(std::shared_ptr<TLevel> newLevel) {
   level = std::move(newLevel);
   if (level) {
     level->loadMyBackground();
-    playProfile().tryb = level->tryb;
+    level->events = playEvents;
   }
 }
 
@@ -218,7 +216,7 @@ void TMainGame::prepare() {
 }
 
 void TMainGame::_prepareBegin() {
-  if (playProfile().tryb == 0) _prepareBeginNormal();
+  if (!picross()) _prepareBeginNormal();
   else _prepareBeginArizona();
 }
 
@@ -535,29 +533,4 @@ void TMainGame::CONTROL_KEYBOARD() {
   if (input::keyDown(input::KEY_DOWN)) level->y += 3, reposition();
   if (input::keyHit('H') > 0) AddHintPower();
   if (input::keyHit('W') > 0 && state == NORMAL) WIN_CHEAT();
-}
-
-// ---------------------------------------------------------------- hooks
-
-void installMainGameHooks() {
-  effectTarget.addMistake = [] {
-    if (mainGame) mainGame->AddMistake();
-  };
-  effectTarget.addHintPower = [] {
-    if (mainGame) mainGame->AddHintPower();
-  };
-  effectTarget.unloadedHint = []() -> std::shared_ptr<THint> {
-    return mainGame && mainGame->level ? mainGame->level->getUnloadedHint() : nullptr;
-  };
-  puzzleHooks.playSound = [](const std::string& id) {
-    if (globalSnd) globalSnd->playMySound(id);
-  };
-  puzzleHooks.musicNumberForBackground = [](int background) {
-    return globalSnd ? globalSnd->GetMusicNumberForBackground(background) : 0;
-  };
-  puzzleHooks.cheatViewHeld = [] { return cheatsEnabled != 0 && input::keyDown('D'); };
-  puzzleHooks.flushMouse = [] {
-    mouse.clear();
-    input::flushMouse();
-  };
 }

@@ -17,6 +17,7 @@ class TTile;
 class TATile;
 class TColor;
 class THint;
+class TPlayEvents;
 
 // What the game screen hands on when a level ends; start-up connects the screens that answer
 // (the level summary, the lost-level box).
@@ -103,6 +104,8 @@ class TMainGame : public TEkran {
   std::array<gfx::FontPtr, 5> labelFonts;
   TGamePauseListener* pauseListener = nullptr;  // connected at start-up
   TGameTutor* tutor = nullptr;                  // the tutorial, connected at start-up
+  // The effects and sounds of play, connected at start-up; handed to every level played here.
+  TPlayEvents* playEvents = nullptr;
 
   void setup() override;
   void draw() override;
@@ -114,6 +117,8 @@ class TMainGame : public TEkran {
 
   void AddMistake();
   void AddHintPower();
+  // Forgets the buttons held and the clicks not yet read: a click that acted does no more.
+  void flushClicks();
   bool levelFinished() const { return state == WIN_STATE || state == WIN_ARIZONA; }
   bool is6Done() const;
   bool is9Done() const;
@@ -218,8 +223,3 @@ class TMainGame : public TEkran {
 };
 
 extern TMainGame* mainGame;
-
-// Installs the calls from the level, its tiles and the flying effects that reach this screen:
-// sounds, music numbers, the cheat view, mouse flushes, and the mistakes and hint charges
-// that rocks and pick-ups deliver when they arrive.
-void installMainGameHooks();

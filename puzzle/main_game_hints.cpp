@@ -5,16 +5,14 @@
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
-#include "puzzle/puzzle_hooks.h"
+#include "puzzle/play_events.h"
 #include "puzzle/tile.h"
 #include "resources/mouse.h"
 
-namespace {
-void flushMouseButtons() {
+void TMainGame::flushClicks() {
   mouse.clear();
   input::flushMouse();
 }
-}  // namespace
 
 void TMainGame::_updateHintsOver() {
   if (!level) return;
@@ -27,13 +25,13 @@ void TMainGame::_updateHintsOver() {
       if (lastPickedHint) lastPickedHint->Reuse();
       picmaActionType = 0;
       // The cancelling click must not go on to paint or cross the tile under it.
-      flushMouseButtons();
+      flushClicks();
     }
     return;
   }
   if (fill && overHint && overHint->t == 1) overHint = nullptr;
   if (!overHint || !mouse.leftPressed || overHint->t == 1) return;
-  overHint->use();
+  overHint->use(*level);
   lastPickedHint = overHint;
   if (fill) picmaActionType = 1;
   else overHint->Fly(*level);
@@ -47,9 +45,9 @@ void TMainGame::_updatePicmaHint() {
   if (!overTile) return;
   _updateHintParticles();
   if (!mouse.leftPressed) return;
-  if (puzzleHooks.playSound) puzzleHooks.playSound("hint");
+  if (level->events) level->events->hintReleased();
   level->ResolvePicmaTiles(overTile->r - 1, overTile->c - 1, 3, 3);
-  flushMouseButtons();
+  flushClicks();
   picmaActionType = 0;
 }
 

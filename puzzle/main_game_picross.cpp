@@ -1,7 +1,6 @@
 // Picross play on the game screen: the two tools, hovering, single clicks, drag lines and
 // the two ways a picture is won.
 #include "core/globals.h"
-#include "platform/input.h"
 #include "puzzle/atile.h"
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
@@ -64,8 +63,7 @@ void TMainGame::_updateArizonaTilePlay() {
 void TMainGame::_updateMouseHolded() {
   const bool left = mouse.leftHolded != 0, right = mouse.rightHolded != 0;
   if ((left && holdedType == 2) || (right && holdedType == 1) || (left && right)) {
-    mouse.clear();
-    input::flushMouse();
+    flushClicks();
     aOverTile = nullptr;
     overTiles.clear();
     holdedTile = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // What the game screen, its tiles and its hints need of the player whose level is played:
-// the mode, the Picross tool they picked, the input variant of the Fill tiles, where their
+// the Picross tool they picked, the input variant of the Fill tiles, where their
 // quest resumes, and that a level has started (their progress is saved then). The quest's
 // profiles are such players.
 
@@ -9,7 +9,6 @@
 
 class TPlayProfile {
  public:
-  int tryb = 1;
   int tool = 0;  // Picross tool: 0 hand, 1 hook
   std::string gameType = "NORMAL";  // Fill tiles take paint only under "NORMAL"
 

@@ -8,7 +8,7 @@
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
 #include "puzzle/play_profile.h"
-#include "puzzle/puzzle_hooks.h"
+#include "puzzle/play_events.h"
 #include "puzzle/tile_data.h"
 #include "resources/mouse.h"
 
@@ -21,13 +21,11 @@ namespace {
 
 std::shared_ptr<TColor> handLastColor() { return mainGame ? mainGame->lastColor : nullptr; }
 
-void playGood() {
-  if (puzzleHooks.playSound) puzzleHooks.playSound("good");
-}
-
 bool normalGameType() { return playProfile().gameType == "NORMAL"; }
 
 }  // namespace
+
+TPlayEvents* TTile::events() const { return _level ? _level->events : nullptr; }
 
 void TTile::recount() {
   if (_level) _level->COUNT_UserPutColorNumber();
@@ -74,7 +72,7 @@ void TTile::putColorByUser_NORMAL(const std::shared_ptr<TColor>& colour) {
 }
 
 void TTile::putColorByUser_NORMAL2(const std::shared_ptr<TColor>& colour, int action) {
-  playGood();
+  if (TPlayEvents* told = events()) told->fillStroke(*this);
   if (!colour) return;
   if (colour->isCross()) {
     const auto last = handLastColor();
@@ -98,7 +96,7 @@ void TTile::putColorByUser_NORMAL2(const std::shared_ptr<TColor>& colour, int ac
 
 void TTile::putXByUser_RIGHTHOLDED(int /*action*/) {
   if (holded) return;
-  playGood();
+  if (TPlayEvents* told = events()) told->fillStroke(*this);
   const auto last = handLastColor();
   if (putColor && putColor == last) putColor.reset();
   toggleCross(last);
@@ -115,7 +113,7 @@ void TTile::Resolve() {
   if (color->id <= 1) return;
   putColor = color;
   recount();
-  if (puzzleHooks.flushMouse) puzzleHooks.flushMouse();
+  if (TPlayEvents* told = events()) told->fillTileRevealed(*this);
 }
 
 bool TTile::specXDraw() const {
@@ -147,9 +145,9 @@ void TTile::_updateHintParticles() {
   if (now <= hinttime) return;
   hinttime = now + 50;
   const float w = fillBaseWidth(size), h = fillBaseHeight(size);
-  if (puzzleHooks.spawnHintSparkle)
-    puzzleHooks.spawnHintSparkle(x - w / 2 + static_cast<float>(sys::rnd(0, static_cast<int>(w))),
-                                 y - h / 2 + static_cast<float>(sys::rnd(0, static_cast<int>(h))));
+  if (TPlayEvents* told = events())
+    told->aimSparkle(x - w / 2 + static_cast<float>(sys::rnd(0, static_cast<int>(w))),
+                     y - h / 2 + static_cast<float>(sys::rnd(0, static_cast<int>(h))));
 }
 
 bool TTile::update() {

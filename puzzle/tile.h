@@ -10,6 +10,7 @@
 class TLevel;
 class TColor;
 class TFlyingTile;
+class TPlayEvents;
 
 class TTile {
  public:
@@ -72,6 +73,7 @@ class TTile {
   void drawAsFlying(float atX, float atY);
 
  private:
+  TPlayEvents* events() const;
   void recount();
   void toggleCross(const std::shared_ptr<TColor>& colour);
   void removeCross(const TColor* colour);

@@ -3,10 +3,11 @@
 #include "core/globals.h"
 #include "platform/gfx.h"
 #include "platform/system.h"
+#include "puzzle/cheat_view.h"
 #include "puzzle/color.h"
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
-#include "puzzle/puzzle_hooks.h"
+#include "puzzle/play_events.h"
 #include "puzzle/tile.h"
 #include "puzzle/tile_data.h"
 #include "resources/img.h"
@@ -53,7 +54,7 @@ void TTile::Draw(const TColor* current) {
   drawImgAt(tileImages.fillBase[size], ix, iy);
 
   gfx::setAlpha(1);
-  if (color && puzzleHooks.cheatViewHeld && puzzleHooks.cheatViewHeld()) color->draw(x, y, size, 0);
+  if (color && cheatViewHeld()) color->draw(x, y, size, 0);
 
   gfx::setAlpha(color && color->isCross() ? alpha : 1.0f);
   if (isZero) {
@@ -95,13 +96,14 @@ void TTile::DrawShow(const TColor* current) {
   const int now = sys::millisecs();
   if (now <= showTimePart) return;
   showTimePart = now + 50;
-  if (!puzzleHooks.spawnShowSparkle) return;
+  TPlayEvents* const told = _level ? _level->events : nullptr;
+  if (!told) return;
   const float w = fillBaseWidth(size), angle = static_cast<float>(timePartRot) * std::numbers::pi_v<float> / 180.0f;
   const float dx = std::cos(angle) * w, dy = std::sin(angle) * w;
   const int v = sys::rnd(200, 255);
   const bool white = sys::rnd(1, 6) == 1;
-  puzzleHooks.spawnShowSparkle(x + 0.7f * dx, y + 0.7f * dy, x + 1.3f * dx, y + 1.3f * dy, white ? 255 : 0,
-                               white ? 255 : v, white ? 255 : v);
+  told->showSparkle(x + 0.7f * dx, y + 0.7f * dy, x + 1.3f * dx, y + 1.3f * dy, white ? 255 : 0, white ? 255 : v,
+                    white ? 255 : v);
 }
 
 void TTile::drawLightUp(float strength) {

@@ -36,10 +36,12 @@ using TProfileStagePtr = std::shared_ptr<TProfileStage>;
 constexpr int kPicrossTutorialLevels = 3;
 constexpr int kFillTutorialLevels = 7;
 
-// The mode `tryb`, the Picross `tool` and the input variant `gameType` are the fields the game
-// screen reads of the player it serves.
+// The Picross `tool` and the input variant `gameType` are the fields the game screen reads of
+// the player it serves; the mode `tryb` is the quest they are on (the game screen plays the
+// level's own).
 class TProfile : public TPlayProfile {
  public:
+  int tryb = 1;
   std::string name;
   std::string screenPicross;
   std::string screenFill;

@@ -106,3 +106,28 @@ TEST(StartUp, ClosingDuringTheStudioMarkOrTheLoadingSavesAndEndsAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartUp, TheMenusMoreGamesOpensTheCarouselAndEscapeComesBack) {
+  GameFolder folder;
+  const GameRun run = folder.play(kToMainMenu +
+                                  "frames 90\n"
+                                  "clickobj more\n"
+                                  "waitscreen moreGames 300\n"
+                                  "frames 60\n"
+                                  "key right\n"
+                                  "frames 30\n"
+                                  "key escape\n"
+                                  "waitscreen mainMenu 300\n"
+                                  "frames 30\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> shown = screensShown(run.trace);
+  ASSERT_GE(shown.size(), 2u) << run.trace;
+  EXPECT_EQ(std::vector<std::string>(shown.end() - 2, shown.end()), (std::vector<std::string>{"moreGames", "mainMenu"}))
+      << run.trace;
+  EXPECT_TRUE(contains(run.trace, "\"where\":\"MORE-GAMES\"")) << run.trace;
+  EXPECT_FALSE(contains(run.trace, "\"event\":\"message\"")) << run.trace;
+}
+
+}  // namespace

@@ -2,8 +2,8 @@
 #include "platform/system.h"
 #include "puzzle/atile.h"
 #include "puzzle/level.h"
-#include "puzzle/puzzle_hooks.h"
 #include "puzzle/tile_data.h"
+#include "play_events_fake.h"
 #include "puzzle_fixture.h"
 #include "resources/mouse.h"
 
@@ -14,22 +14,16 @@
 
 namespace {
 
-// Records what the tiles ask of the sound manager and the effects.
+// Records what the tiles report to the sounds and effects of play.
 class ATileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     puzzletest::installTileResources();
     delta = 1;
     sys::setFixedStep(true);
-    puzzleHooks = {};
-    puzzleHooks.playSound = [this](const std::string& id) { sounds.push_back(id); };
-    puzzleHooks.launchRock = [this](TATile&) { ++rocks; };
-    puzzleHooks.launchHintPickup = [this](TATile&) { ++pickups; };
+    level.events = &play;
   }
-  void TearDown() override {
-    puzzleHooks = {};
-    sys::setFixedStep(false);
-  }
+  void TearDown() override { sys::setFixedStep(false); }
 
   std::shared_ptr<TATile> makeTile(bool picture) {
     auto t = std::make_shared<TATile>();
@@ -50,8 +44,10 @@ class ATileTest : public ::testing::Test {
   }
 
   TLevel level;
-  std::vector<std::string> sounds;
-  int rocks = 0, pickups = 0;
+  puzzletest::RecordedPlay play;
+  std::vector<std::string>& sounds = play.sounds;
+  int& rocks = play.rocks;
+  int& pickups = play.pickups;
 };
 
 }  // namespace

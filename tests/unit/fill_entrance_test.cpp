@@ -2,6 +2,7 @@
 #include "puzzle/flying_tile.h"
 #include "platform/system.h"
 #include "puzzle/level.h"
+#include "puzzle/level_grid.h"
 #include "puzzle/main_game.h"
 #include "puzzle/tile.h"
 
@@ -16,20 +17,11 @@ class FillEntranceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     level = std::make_shared<TLevel>();
-    level->rows = 2;
-    level->cols = 3;
     level->scale = 0.8f;
-    level->tile.assign(2, {});
-    for (int r = 0; r < 2; ++r)
-      for (int c = 0; c < 3; ++c) {
-        auto t = std::make_shared<TTile>();
-        t->r = r;
-        t->c = c;
-        t->x = 100.0f + 40 * c;
-        t->y = 200.0f + 40 * r;
-        t->_level = level.get();
-        level->tile[r].push_back(t);
-      }
+    buildFillGrid(*level, 2, 3, [](TTile& t) {
+      t.x = 100.0f + 40 * t.c;
+      t.y = 200.0f + 40 * t.r;
+    });
     screen.level = level;
     flyingTiles.clear();
     sys::setFixedStep(true);  // the clock stands still between frames

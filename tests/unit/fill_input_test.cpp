@@ -2,6 +2,7 @@
 // does along its way, and the buttons that cancel each other.
 #include "puzzle/color.h"
 #include "puzzle/level.h"
+#include "puzzle/level_grid.h"
 #include "puzzle/main_game.h"
 #include "puzzle/play_profile.h"
 #include "puzzle/tile.h"
@@ -26,19 +27,12 @@ class FillInputTest : public ::testing::Test {
     playProfile().gameType = "NORMAL";
     mainGame = &screen;
     level = std::make_shared<TLevel>();
-    level->rows = 1;
-    level->cols = 4;
     level->scale = 1;
-    level->tile.assign(1, {});
-    for (int c = 0; c < 4; ++c) {
-      auto t = std::make_shared<TTile>();
-      t->c = c;
-      t->x = 100.0f + 50 * c;
-      t->y = 100;
-      t->_level = level.get();
-      t->color = getColor(kRed);
-      level->tile[0].push_back(t);
-    }
+    buildFillGrid(*level, 1, 4, [](TTile& t) {
+      t.x = 100.0f + 50 * t.c;
+      t.y = 100;
+      t.color = getColor(kRed);
+    });
     level->COUNT_Colors();
     screen.level = level;
     screen.state = TMainGame::NORMAL;

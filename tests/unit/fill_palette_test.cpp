@@ -1,6 +1,7 @@
 // The Fill palette of the game screen and the colour table it shows.
 #include "puzzle/color.h"
 #include "puzzle/level.h"
+#include "puzzle/level_grid.h"
 #include "puzzle/main_game.h"
 #include "puzzle/tile.h"
 #include "resources/mouse.h"
@@ -27,16 +28,7 @@ class FillPaletteTest : public ::testing::Test {
   // One row of tiles with these solution colour ids (0 = empty).
   void build(const std::vector<int>& solution) {
     level = std::make_shared<TLevel>();
-    level->rows = 1;
-    level->cols = static_cast<int>(solution.size());
-    level->tile.assign(1, {});
-    for (int c = 0; c < level->cols; ++c) {
-      auto t = std::make_shared<TTile>();
-      t->c = c;
-      t->_level = level.get();
-      t->color = getColor(solution[c]);
-      level->tile[0].push_back(t);
-    }
+    buildFillGrid(*level, 1, static_cast<int>(solution.size()), [&](TTile& t) { t.color = getColor(solution[t.c]); });
     level->COUNT_Colors();
     screen.level = level;
     auto frame = std::make_shared<TImg>();

@@ -4,8 +4,8 @@
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
 #include "puzzle/play_profile.h"
-#include "puzzle/puzzle_hooks.h"
 #include "puzzle/tile.h"
+#include "tests/unit/play_events_fake.h"
 #include "tests/unit/puzzle_fixture.h"
 
 #include <gtest/gtest.h>
@@ -43,13 +43,13 @@ class FillTileTest : public ::testing::Test {
   }
   void TearDown() override {
     mainGame = nullptr;
-    puzzleHooks = {};
     colorList.clear();
   }
   void build(const std::vector<std::string>& solution) {
     level = std::make_shared<TLevel>();
     puzzletest::buildFillTiles(*level, solution);
     level->COUNT_Colors();
+    level->events = &play;
     screen.level = level;
   }
   void hold(int picked, int last) {
@@ -58,6 +58,7 @@ class FillTileTest : public ::testing::Test {
   }
   TTile& at(int r, int c) { return *level->tile[r][c]; }
   std::shared_ptr<TLevel> level;
+  puzzletest::RecordedPlay play;
   TMainGame screen;
 };
 
@@ -116,8 +117,7 @@ TEST_F(FillTileTest, DraggingRedToRemoveOverRedBlueAndUnpaintedClearsOnlyRed) {
   setMarks(at(0, 0), "2|");
   setMarks(at(0, 1), "3|");
   setMarks(at(0, 2), "|");
-  std::vector<std::string> sounds;
-  puzzleHooks.playSound = [&](const std::string& id) { sounds.push_back(id); };
+  const std::vector<std::string>& sounds = play.sounds;
   for (int c = 0; c < 3; ++c) at(0, c).putColorByUser2(screen.pickedColor, 0);
   EXPECT_EQ(marks(at(0, 0)), "|");
   EXPECT_EQ(marks(at(0, 1)), "3|");
@@ -160,8 +160,7 @@ TEST_F(FillTileTest, ResolveCrossesEveryColourOnAnEmptyTileAndPaintsAColouredOne
 
   at(1, 1).number = getColor(kRed);
   at(1, 1).count = 1;
-  int flushed = 0;
-  puzzleHooks.flushMouse = [&] { ++flushed; };
+  const int& flushed = play.revealed;
   at(0, 1).Resolve();
   EXPECT_EQ(marks(at(0, 1)), "2|");
   EXPECT_EQ(at(1, 1).userCount, 1) << "the level recounts";

@@ -1,6 +1,5 @@
 // Flying tiles, rocks and hint pick-ups on a fixed-step clock (1000/60 ms a frame).
-#include "app/effect_hooks.h"
-#include "effects/effect_target.h"
+#include "app/play_effects.h"
 #include "puzzle/flying_add_hint.h"
 #include "effects/flying_rock.h"
 #include "puzzle/flying_tile.h"
@@ -17,9 +16,10 @@
 #include "puzzle/atile.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
-#include "puzzle/puzzle_hooks.h"
+#include "puzzle/main_game.h"
 #include "puzzle/tile.h"
 #include "puzzle/tile_data.h"
+#include "tests/unit/play_events_fake.h"
 
 namespace {
 
@@ -29,22 +29,20 @@ class FlyingEffectsTest : public ::testing::Test {
     sys::setFixedStep(true);
     sys::seedRnd(11);
     delta = 1;
-    installEffectHooks();
-    effectTarget.addMistake = [this] { ++mistakes; };
-    effectTarget.addHintPower = [this] { level.AddHintPower(); };
-    effectTarget.unloadedHint = [this] { return level.getUnloadedHint(); };
   }
   void TearDown() override {
     flyingTiles.clear();
     flyingRocks.clear();
     flyingAddHints.clear();
     clearParticles();
-    effectTarget = TEffectTarget{};
-    puzzleHooks = TPuzzleHooks{};
     sys::setFixedStep(false);
   }
 
   void frame() { sys::advanceFixedFrame(); }
+  std::shared_ptr<TFlyingRock> launchRockAt(float x, float y, int size) { return launchRock(x, y, size, &counter); }
+  std::shared_ptr<TFlyingAddHint> launchPickup(float x, float y) {
+    return launchAddHint(x, y, level.getUnloadedHint(), &charge);
+  }
 
   std::shared_ptr<THint> chargingSlot(float load, float x) {
     auto slot = std::make_shared<THint>();
@@ -57,19 +55,20 @@ class FlyingEffectsTest : public ::testing::Test {
   }
 
   TLevel level;
-  int mistakes = 0;
+  puzzletest::CountedArrivals counter;  // the mistakes counter
+  int& mistakes = counter.count;
+  puzzletest::LevelCharge charge{level};
 };
 
 TEST_F(FlyingEffectsTest, AFlyingTileWaitsFliesAndStaysOneUpdateAtItsEnd) {
   auto tile = std::make_shared<TATile>();
   auto flight = flyATile(tile, 100, 200, 100, 968, 100, 200, 1, 0, 1, 0, 0, 90, 1000, 300);
   ASSERT_EQ(tile->_flyingTile, flight);
-  ASSERT_TRUE(puzzleHooks.flyingTileStarted);
 
   int frames = 0;
   for (; sys::millisecs() < 300; ++frames, frame()) {
     updateFlyingTiles();
-    ASSERT_FALSE(puzzleHooks.flyingTileStarted(*flight)) << "at " << sys::millisecs() << " ms";
+    ASSERT_FALSE(flight->started) << "at " << sys::millisecs() << " ms";
   }
   EXPECT_EQ(frames, 18);  // 300 ms
   for (; sys::millisecs() < 1300; ++frames, frame()) {
@@ -100,7 +99,7 @@ TEST_F(FlyingEffectsTest, AFillTileIsReleasedWhenItsFlightEnds) {
 }
 
 TEST_F(FlyingEffectsTest, ARockCountsItsMistakeOnArrivalAboutTwoAndAHalfSecondsLater) {
-  auto rock = launchRock(300, 300, 2);
+  auto rock = launchRockAt(300, 300, 2);
   int arrivalFrame = -1;
   std::vector<float> flightAlpha;
   for (int f = 1; f <= 200 && arrivalFrame < 0; ++f, frame()) {
@@ -129,7 +128,7 @@ TEST_F(FlyingEffectsTest, ARockCountsItsMistakeOnArrivalAboutTwoAndAHalfSecondsL
 }
 
 TEST_F(FlyingEffectsTest, RocksDroppedFromTheirListCountNothing) {
-  for (int i = 0; i < 3; ++i) launchRock(300, 300, 0);
+  for (int i = 0; i < 3; ++i) launchRockAt(300, 300, 0);
   for (int f = 0; f < 100; ++f, frame()) updateFlyingRocks();
   flyingRocks.clear();
   for (int f = 0; f < 100; ++f, frame()) updateFlyingRocks();
@@ -137,7 +136,7 @@ TEST_F(FlyingEffectsTest, RocksDroppedFromTheirListCountNothing) {
 }
 
 TEST_F(FlyingEffectsTest, RocksArrivingInTheSameFrameAreAllCountedAndRemoved) {
-  for (int i = 0; i < 6; ++i) launchRock(100.0f + 50 * i, 300, i % 5);
+  for (int i = 0; i < 6; ++i) launchRockAt(100.0f + 50 * i, 300, i % 5);
   for (int f = 0; f < 200 && !flyingRocks.empty(); ++f, frame()) updateFlyingRocks();
   EXPECT_TRUE(flyingRocks.empty());
   EXPECT_EQ(mistakes, 6);
@@ -160,7 +159,7 @@ TEST_F(FlyingEffectsTest, PickupsCountTowardTheirSlotsProjectedLoad) {
     flyingAddHints.clear();
     for (std::size_t i = 0; i < c.loads.size(); ++i) chargingSlot(c.loads[i], 100.0f * static_cast<float>(i));
     for (int expected : c.expectedSlot) {
-      auto pickup = launchAddHint(500, 500);
+      auto pickup = launchPickup(500, 500);
       if (expected < 0) {
         EXPECT_EQ(pickup, nullptr);
         continue;
@@ -176,7 +175,7 @@ TEST_F(FlyingEffectsTest, PickupsCountTowardTheirSlotsProjectedLoad) {
 
 TEST_F(FlyingEffectsTest, APickupChargesItsSlotOnlyWhenItArrives) {
   auto slot = chargingSlot(0, 884);
-  auto pickup = launchAddHint(400, 300);
+  auto pickup = launchPickup(400, 300);
   ASSERT_NE(pickup, nullptr);
   const int flightFrames = static_cast<int>(1 / pickup->speed);
   int frames = 0;
@@ -191,9 +190,14 @@ TEST_F(FlyingEffectsTest, APickupChargesItsSlotOnlyWhenItArrives) {
   EXPECT_FALSE(particles.empty());  // the green trail
 }
 
-TEST_F(FlyingEffectsTest, PuzzleTilesLaunchRocksAndPickupsThroughTheirHooks) {
-  chargingSlot(0, 884);
+TEST_F(FlyingEffectsTest, PuzzleTilesLaunchRocksAndPickupsThroughThePlayEffects) {
+  TMainGame screen;
+  screen.level = std::shared_ptr<TLevel>(&level, [](TLevel*) {});
+  TPlayEffects effects(screen);
+  level.events = &effects;
+  auto slot = chargingSlot(0, 884);
   auto wrong = std::make_shared<TATile>();  // no picture: uncovering it is a mistake
+  wrong->_level = &level;
   wrong->x = 200;
   wrong->y = 220;
   wrong->size = 3;
@@ -205,9 +209,10 @@ TEST_F(FlyingEffectsTest, PuzzleTilesLaunchRocksAndPickupsThroughTheirHooks) {
     EXPECT_EQ(rock.size, 3);
   });
   EXPECT_TRUE(flyingAddHints.empty());
-  EXPECT_EQ(mistakes, 0);  // not before the rock arrives
+  EXPECT_EQ(level.mistakes, 0);  // not before the rock arrives
 
   auto right = std::make_shared<TATile>();
+  right->_level = &level;
   right->td = std::make_shared<TTileData>();
   right->x = 300;
   right->y = 240;
@@ -218,6 +223,14 @@ TEST_F(FlyingEffectsTest, PuzzleTilesLaunchRocksAndPickupsThroughTheirHooks) {
     EXPECT_FLOAT_EQ(pickup.x2, 884);
   });
   EXPECT_EQ(flyingRocks.size(), 1u);
+
+  // Where they land, the game screen counts the mistake and charges the slot.
+  for (int f = 0; f < 300 && !(flyingRocks.empty() && flyingAddHints.empty()); ++f, frame()) {
+    updateFlyingRocks();
+    updateFlyingAddHints();
+  }
+  EXPECT_EQ(level.mistakes, 1);
+  EXPECT_FLOAT_EQ(slot->dMyLoad, 0.25f);
 }
 
 }  // namespace

@@ -11,19 +11,16 @@
 #include <vector>
 
 #include "core/globals.h"
-#include "app/effect_hooks.h"
-#include "effects/effect_target.h"
 #include "puzzle/flying_add_hint.h"
 #include "platform/system.h"
 #include "puzzle/atile.h"
 #include "puzzle/color.h"
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
-#include "puzzle/play_profile.h"
-#include "puzzle/puzzle_hooks.h"
 #include "puzzle/tile.h"
 #include "puzzle/tile_data.h"
 #include "resources/mouse.h"
+#include "tests/unit/play_events_fake.h"
 #include "tests/unit/puzzle_fixture.h"
 
 namespace {
@@ -41,28 +38,22 @@ class HintTest : public ::testing::Test {
     icon->h = kSlotH;
     THint::images = {icon, icon};
     THint::lastCorner = 0;
-    puzzleHooks.playSound = [this](const std::string& id) { sounds.push_back(id); };
-    puzzleHooks.spawnSparkle = [this](float x, float y, int r, int g, int b) {
-      sparkles.push_back({x, y, r, g, b});
-    };
+    level.tryb = 1;  // Picross unless a test builds a Fill grid
+    level.events = &play;
     mouse.clear();
     mouse.x = mouse.y = -100;
   }
   void TearDown() override {
     flyingHints.clear();
     flyingAddHints.clear();
-    puzzleHooks = TPuzzleHooks{};
-    effectTarget = TEffectTarget{};
     THint::images = {};
     colorList.clear();
     mouse.clear();
-    playProfile().tryb = 1;
     sys::setFixedStep(false);
   }
 
   // A Picross grid whose tile (r, c) sits at (100 + 40c, 100 + 40r); every tile a picture tile.
   void buildPicross(int rows, int cols) {
-    playProfile().tryb = 1;
     puzzletest::buildPicrossTiles(level, rows, cols);
     for (auto& row : level.atiles)
       for (auto& t : row) {
@@ -81,18 +72,16 @@ class HintTest : public ::testing::Test {
   }
   void frame() { sys::advanceFixedFrame(); }
 
-  struct Sparkle {
-    float x, y;
-    int r, g, b;
-  };
+  using Sparkle = puzzletest::RecordedPlay::Sparkle;
   TLevel level;
-  std::vector<std::string> sounds;
-  std::vector<Sparkle> sparkles;
+  puzzletest::RecordedPlay play;
+  const std::vector<std::string>& sounds = play.sounds;
+  std::vector<Sparkle>& sparkles = play.trail;
 };
 
 TEST_F(HintTest, UsedSlotChargesInQuartersAndShowsTheChargeSlowly) {
   auto slot = addSlot(0);
-  slot->use();
+  slot->use(level);
   EXPECT_EQ(slot->t, 1);
   EXPECT_EQ(slot->a, 1);
   EXPECT_EQ(sounds, std::vector<std::string>{"hint"});
@@ -111,16 +100,16 @@ TEST_F(HintTest, UsedSlotChargesInQuartersAndShowsTheChargeSlowly) {
   EXPECT_TRUE(slot->loaded());
 
   // Used again: the shown charge drops at once, it never falls by itself.
-  slot->use();
+  slot->use(level);
   EXPECT_EQ(slot->myLoad, 0);
   slot->over();
   EXPECT_EQ(slot->myLoad, 0);
 }
 
 TEST_F(HintTest, FillUseIsSilentAndReuseGivesTheSlotBack) {
-  playProfile().tryb = 0;
+  level.tryb = 0;
   auto slot = addSlot(0);
-  slot->use();
+  slot->use(level);
   EXPECT_TRUE(sounds.empty()) << "a Fill hint sounds when it is placed, not when it is taken";
   slot->Reuse();
   EXPECT_TRUE(slot->loaded());
@@ -143,23 +132,20 @@ TEST_F(HintTest, HoverRectangleUsesTruncatedHalvesOfTheIcon) {
 }
 
 TEST_F(HintTest, FourPickUpsInFlightRechargeAUsedSlot) {
-  installEffectHooks();
-  puzzleHooks.playSound = nullptr;
-  effectTarget.unloadedHint = [this] { return level.getUnloadedHint(); };
-  effectTarget.addHintPower = [this] { level.AddHintPower(); };
+  puzzletest::LevelCharge charge(level);
   auto spent = addSlot(0, 884, 470);
   auto other = addSlot(1, 940, 470);
   other->dMyLoad = 0.25f;
-  spent->use();
+  spent->use(level);
   // The spent slot is emptier, so the other one takes pick-ups until its flights would fill it.
   std::vector<std::shared_ptr<THint>> targets;
   for (int i = 0; i < 7; ++i) {
-    auto pickup = launchAddHint(300, 300);
+    auto pickup = launchAddHint(300, 300, level.getUnloadedHint(), &charge);
     ASSERT_NE(pickup, nullptr) << "pick-up " << i;
     targets.push_back(pickup->myHint);
   }
   EXPECT_EQ(targets, (std::vector<std::shared_ptr<THint>>{other, other, other, spent, spent, spent, spent}));
-  EXPECT_EQ(launchAddHint(300, 300), nullptr) << "every slot is full once its pick-ups arrive";
+  EXPECT_EQ(launchAddHint(300, 300, level.getUnloadedHint(), &charge), nullptr) << "every slot is full once its pick-ups arrive";
   for (int i = 0; i < 300 && !flyingAddHints.empty(); ++i, frame()) updateFlyingAddHints();
   EXPECT_TRUE(flyingAddHints.empty());
   EXPECT_TRUE(spent->loaded());
@@ -319,7 +305,6 @@ class FillHintScreenTest : public HintScreenTest {
  protected:
   void buildFill(const std::vector<std::string>& solution) {
     puzzletest::installColourTable(5);
-    playProfile().tryb = 0;
     puzzletest::buildFillTiles(level, solution, 100, 100, 40);
     level.COUNT_Colors();
   }
@@ -342,8 +327,7 @@ TEST_F(FillHintScreenTest, AimedHintRevealsTheBlockAroundTheTile) {
   EXPECT_TRUE(sounds.empty());
 
   // Aiming at tile (0, 3): the block is clipped to the grid.
-  int sparkling = 0;
-  puzzleHooks.spawnHintSparkle = [&](float, float) { ++sparkling; };
+  const int& sparkling = play.aimSparkles;
   mouse.clear();
   frame();
   screen.overTile = level.tile[0][3];

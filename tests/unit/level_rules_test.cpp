@@ -2,13 +2,13 @@
 #include "puzzle/color.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
-#include "puzzle/puzzle_hooks.h"
+#include "puzzle/level_grid.h"
+#include "puzzle/flying_add_hint.h"
 #include "puzzle/tile.h"
 #include "tests/unit/puzzle_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -55,24 +55,20 @@ TEST(HintBookkeeping, PowerGoesToTheMostChargedUsedSlot) {
 TEST(HintBookkeeping, PickUpsInFlightCountTowardTheTarget) {
   TLevel level;
   level.hints = {slot(1, 0.75f), slot(1, 0.25f)};
-  std::map<const THint*, int> travelling;
-  puzzleHooks.pickupsTravellingTo = [&](const THint& h) { return travelling[&h]; };
+  const auto send = [](const std::shared_ptr<THint>& to, int pickups) {
+    for (int i = 0; i < pickups; ++i) launchAddHint(0, 0, to, nullptr);
+  };
   EXPECT_EQ(level.getUnloadedHint(), level.hints[0]);
-  travelling[level.hints[0].get()] = 1;  // that one will be full on arrival
+  send(level.hints[0], 1);  // that one will be full on arrival
   EXPECT_EQ(level.getUnloadedHint(), level.hints[1]);
-  travelling[level.hints[1].get()] = 3;
+  send(level.hints[1], 3);
   EXPECT_EQ(level.getUnloadedHint(), nullptr);
-  puzzleHooks = {};
+  flyingAddHints.clear();
 }
 
 TEST(PicrossLines, ClearWhenEveryTileIsResolvedAndSwitchesApply) {
   TLevel level;
-  level.tryb = 1;
-  level.rows = 2;
-  level.cols = 2;
-  level.atiles.assign(2, {});
-  for (int r = 0; r < 2; ++r)
-    for (int c = 0; c < 2; ++c) level.atiles[r].push_back(std::make_shared<TATile>());
+  buildPicrossGrid(level, 2, 2);
   level.atiles[0][0]->odkryte = 1;
   level.atiles[0][1]->zepsute = 1;
   EXPECT_TRUE(level.rowClear(0));

@@ -127,7 +127,7 @@ TEST_F(PicrossScreenTest, ARestartAfterALossStartsAtOnce) {
   screen.state = TMainGame::NORMAL;
   screen.LOSE();
   ASSERT_EQ(flyingTiles.size(), 4u);
-  launchRock(10, 10, 0);
+  launchRock(10, 10, 0, nullptr);
   ASSERT_EQ(flyingRocks.size(), 1u);
   TDeltaTime clock;
   clock.SetFPS(60);

@@ -1,6 +1,7 @@
 #include "core/globals.h"
 #include "puzzle/atile.h"
 #include "puzzle/level.h"
+#include "puzzle/level_grid.h"
 #include "puzzle/numbers.h"
 #include "puzzle/tile_data.h"
 #include "puzzle_fixture.h"
@@ -20,20 +21,10 @@ class CluesTest : public ::testing::Test {
     delta = 1;
   }
   void build(const std::vector<std::string>& rows) {
-    level.tryb = 1;
-    level.rows = static_cast<int>(rows.size());
-    level.cols = static_cast<int>(rows[0].size());
     level.tileW = level.tileH = 50;
-    level.atiles.assign(level.rows, {});
-    for (int r = 0; r < level.rows; ++r)
-      for (int c = 0; c < level.cols; ++c) {
-        auto t = std::make_shared<TATile>();
-        t->r = r;
-        t->c = c;
-        t->_level = &level;
-        if (rows[r][c] == '#') t->td = getTileData(1);
-        level.atiles[r].push_back(t);
-      }
+    buildPicrossGrid(level, static_cast<int>(rows.size()), static_cast<int>(rows[0].size()), [&](TATile& t) {
+      if (rows[t.r][t.c] == '#') t.td = getTileData(1);
+    });
     level.COUNT_Numbers();
   }
   TATile* at(int r, int c) { return level.atiles[r][c].get(); }

@@ -6,6 +6,7 @@
 #include "puzzle/atile.h"
 #include "puzzle/color.h"
 #include "puzzle/level.h"
+#include "puzzle/level_grid.h"
 #include "puzzle/tile.h"
 #include "puzzle/tile_data.h"
 #include "resources/img.h"
@@ -33,38 +34,15 @@ inline void installColourTable(int count) {
 // at (x0 + pitch * c, y0 + pitch * r).
 inline void buildFillTiles(TLevel& level, const std::vector<std::string>& solution, float x0 = 0, float y0 = 0,
                            float pitch = 0) {
-  level.tryb = 0;
-  level.rows = static_cast<int>(solution.size());
-  level.cols = static_cast<int>(solution[0].size());
-  level.tile.assign(level.rows, {});
-  for (int r = 0; r < level.rows; ++r)
-    for (int c = 0; c < level.cols; ++c) {
-      auto t = std::make_shared<TTile>();
-      t->r = r;
-      t->c = c;
-      t->x = x0 + pitch * c;
-      t->y = y0 + pitch * r;
-      t->_level = &level;
-      t->color = getColor(solution[r][c] - '0');
-      level.tile[r].push_back(t);
-    }
+  buildFillGrid(level, static_cast<int>(solution.size()), static_cast<int>(solution[0].size()), [&](TTile& t) {
+    t.x = x0 + pitch * t.c;
+    t.y = y0 + pitch * t.r;
+    t.color = getColor(solution[t.r][t.c] - '0');
+  });
 }
 
 // A Picross grid of rows x cols tiles (none carrying a picture tile) on `level`.
-inline void buildPicrossTiles(TLevel& level, int rows, int cols) {
-  level.tryb = 1;
-  level.rows = rows;
-  level.cols = cols;
-  level.atiles.assign(rows, {});
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      auto t = std::make_shared<TATile>();
-      t->r = r;
-      t->c = c;
-      t->_level = &level;
-      level.atiles[r].push_back(t);
-    }
-}
+inline void buildPicrossTiles(TLevel& level, int rows, int cols) { buildPicrossGrid(level, rows, cols); }
 
 class SizedImage : public gfx::Image {
  public:

@@ -3,12 +3,13 @@
 //   nonaria_check_sounds <data root>
 #include <vorbis/vorbisfile.h>
 
+#include "audio/sound_list.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -24,36 +25,6 @@ constexpr size_t MIN_DISTINCT_LEVEL_TRACKS = 8;
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
-}
-
-std::string trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
-// Only the shape the sound list uses: nested "name {" groups and one-value "key = value" lines.
-std::map<std::string, std::string> readEntries(const fs::path& path) {
-    std::map<std::string, std::string> entries;
-    std::ifstream in(path);
-    std::vector<std::string> groups;
-    std::string line;
-    while (std::getline(in, line)) {
-        line = trim(line);
-        if (line.empty()) continue;
-        if (line.back() == '{') {
-            groups.push_back(lower(trim(line.substr(0, line.size() - 1))));
-        } else if (line == "}") {
-            if (!groups.empty()) groups.pop_back();
-        } else if (auto eq = line.find('='); eq != std::string::npos) {
-            std::string key;
-            for (const auto& g : groups) key += g + "::";
-            std::string value = trim(line.substr(eq + 1));
-            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-            entries[key + lower(trim(line.substr(0, eq)))] = value;
-        }
-    }
-    return entries;
 }
 
 struct Decoded {
@@ -97,12 +68,12 @@ Decoded decode(const fs::path& path) {
 
 class Checker {
 public:
-    explicit Checker(const fs::path& root) : root_(root), entries_(readEntries(root / "data" / "globalSnd.dat")) {}
+    explicit Checker(const fs::path& root) : root_(root), list_(readSoundList((root / "data" / "globalSnd.dat").string())) {}
 
     int run() {
-        if (entries_.empty()) fail("data/globalSnd.dat is missing or empty");
-        auto music = list("music", "musics");
-        auto sounds = list("snd", "sounds");
+        if (list_.musics.empty() && list_.sounds.empty()) fail("data/globalSnd.dat is missing or empty");
+        auto music = list(list_.musics, "music", "musics");
+        auto sounds = list(list_.sounds, "snd", "sounds");
         for (const char* id : {"click", "good", "wrong", "win", "lose", "hint", "show-number", "hint-load",
                                "unlock", "piorun0", "piorun1"})
             require(sounds, id);
@@ -134,18 +105,18 @@ private:
         bool playable = false;  // its faults, if any, are already reported
     };
 
-    std::map<std::string, Item> list(const std::string& word, const std::string& countKey) {
+    std::map<std::string, Item> list(const std::vector<TSoundListEntry>& entries, const std::string& word,
+                                     const std::string& countKey) {
         std::map<std::string, Item> items;
-        int count = std::atoi(get("globalsnd::" + countKey).c_str());
-        if (count <= 0) fail("globalSnd::" + countKey + " is not a positive count");
-        for (int i = 1; i <= count; ++i) {
-            std::string group = "globalsnd::" + word + std::to_string(i) + "::";
-            std::string id = lower(get(group + "id"));
+        if (entries.empty()) fail("globalSnd::" + countKey + " is not a positive count");
+        for (std::size_t n = 0; n < entries.size(); ++n) {
+            const std::string i = std::to_string(n + 1);
+            std::string id = lower(entries[n].id);
             Item item;
-            item.url = get(group + "url");
-            item.loops = std::atoi(get(group + "loop").c_str()) == 1;
+            item.url = entries[n].file;
+            item.loops = entries[n].loop == 1;
             if (id.empty() || item.url.empty()) {
-                fail(word + std::to_string(i) + " lacks an id or a url");
+                fail(word + i + " lacks an id or a url");
                 continue;
             }
             if (items.count(id)) fail("id " + id + " is listed twice");
@@ -173,18 +144,13 @@ private:
         return false;
     }
 
-    std::string get(const std::string& key) const {
-        auto it = entries_.find(key);
-        return it == entries_.end() ? "" : it->second;
-    }
-
     void fail(const std::string& message) {
         std::fprintf(stderr, "sound check: %s\n", message.c_str());
         ++failures_;
     }
 
     fs::path root_;
-    std::map<std::string, std::string> entries_;
+    TSoundList list_;
     std::map<std::string, Decoded> decoded_;  // by url
     int failures_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "puzzle/color.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
+#include "puzzle/level_grid.h"
 #include "puzzle/tile.h"
 #include "resources/split_text.h"
 #include "tools/levels/layout.h"
@@ -65,7 +66,6 @@ void installFillColours(const std::vector<PaletteEntry>& palette) {
 bool writeFillLevel(const PictureSource& pic, const fill::GeneratedLevel& generated, const FillLayout& layout,
                     const std::string& path, std::string& error) {
   TLevel level;
-  level.tryb = 0;
   level.scale = 1;
   level.size = layout.size;
   level.myX = layout.positionX;
@@ -73,8 +73,6 @@ bool writeFillLevel(const PictureSource& pic, const fill::GeneratedLevel& genera
   level.maxMistakes = pic.maxMistakes;
   level.backgroundUrl = "gfx/backgrounds/background_" + pic.background + ".jpg";
   level.actMusicN = pic.music;
-  level.rows = generated.picture.rows;
-  level.cols = generated.picture.cols;
   level.maxHintsCount = pic.hints;
   for (int i = 0; i < pic.hints; ++i) level.hints.push_back(std::make_shared<THint>());
   level.modAX = pic.modDown + static_cast<float>(layout.modDown);
@@ -82,23 +80,19 @@ bool writeFillLevel(const PictureSource& pic, const fill::GeneratedLevel& genera
 
   // The generator's tile strings go through the tile's own reader, so the file holds exactly
   // what the game will read back.
-  level.tile.assign(static_cast<size_t>(level.rows), {});
-  for (int r = 0; r < level.rows; ++r)
-    for (int c = 0; c < level.cols; ++c) {
-      auto t = std::make_shared<TTile>();
-      t->r = r;
-      t->c = c;
-      t->_level = &level;
-      auto parts = splitText(fill::tileString(generated, r, c), "|", "", "");
-      parts.resize(5);
-      t->putDataFromString(parts[0], parts[1], parts[2], parts[3], parts[4]);
-      const int solution = generated.picture.at(r, c);
-      if ((solution != fill::kEmpty) != (t->color != nullptr)) {
-        error = "colour id " + std::to_string(solution) + " is not in the colour table";
-        return false;
-      }
-      level.tile[static_cast<size_t>(r)].push_back(t);
-    }
+  std::string badColour;
+  buildFillGrid(level, generated.picture.rows, generated.picture.cols, [&](TTile& t) {
+    auto parts = splitText(fill::tileString(generated, t.r, t.c), "|", "", "");
+    parts.resize(5);
+    t.putDataFromString(parts[0], parts[1], parts[2], parts[3], parts[4]);
+    const int solution = generated.picture.at(t.r, t.c);
+    if (badColour.empty() && (solution != fill::kEmpty) != (t.color != nullptr))
+      badColour = "colour id " + std::to_string(solution) + " is not in the colour table";
+  });
+  if (!badColour.empty()) {
+    error = badColour;
+    return false;
+  }
 
   return saveLevelFile(level, path, error);
 }

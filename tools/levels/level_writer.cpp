@@ -4,6 +4,7 @@
 #include "puzzle/atile.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
+#include "puzzle/level_grid.h"
 #include "puzzle/tile_data.h"
 
 #include <map>
@@ -13,7 +14,6 @@ namespace levelc {
 bool writeLevel(const PictureSource& pic, const std::vector<PaletteEntry>& palette, const Layout& layout,
                 const std::string& path, std::string& error) {
   TLevel level;
-  level.tryb = 1;
   level.scale = 1;
   level.size = layout.size;
   level.myX = static_cast<int>(layout.positionX);
@@ -21,8 +21,6 @@ bool writeLevel(const PictureSource& pic, const std::vector<PaletteEntry>& palet
   level.maxMistakes = pic.maxMistakes;
   level.backgroundUrl = "gfx/backgrounds/background_" + pic.background + ".jpg";
   level.actMusicN = pic.music;
-  level.rows = pic.rowCount();
-  level.cols = pic.colCount();
   level.maxHintsCount = pic.hints;
   for (int i = 0; i < pic.hints; ++i) level.hints.push_back(std::make_shared<THint>());
   level.modAX = pic.modDown + layout.modDown;
@@ -34,16 +32,9 @@ bool writeLevel(const PictureSource& pic, const std::vector<PaletteEntry>& palet
     td->id = paletteIdFor(palette, colour);
     pictureTiles[ch] = td;
   }
-  level.atiles.assign(level.rows, {});
-  for (int r = 0; r < level.rows; ++r)
-    for (int c = 0; c < level.cols; ++c) {
-      auto t = std::make_shared<TATile>();
-      t->r = r;
-      t->c = c;
-      t->_level = &level;
-      if (pic.filled(r, c)) t->td = pictureTiles[pic.rows[r][c]];
-      level.atiles[r].push_back(t);
-    }
+  buildPicrossGrid(level, pic.rowCount(), pic.colCount(), [&](TATile& t) {
+    if (pic.filled(t.r, t.c)) t.td = pictureTiles[pic.rows[t.r][t.c]];
+  });
 
   return saveLevelFile(level, path, error);
 }

@@ -22,9 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "audio/sound_list.h"
 #include "decode.h"
 #include "patterns.h"
 #include "references.h"
+#include "resources/atlas_description.h"
 
 namespace fs = std::filesystem;
 
@@ -209,23 +211,9 @@ void Checker::atlasReference(const std::string& ref, const std::string& where) {
     problem("missing atlas description " + description + " (for " + ref + " in " + where + ")");
     return;
   }
-  // Line 1 is a count (ignored), then groups of five lines: name, x, y, width, height.
-  std::vector<std::string> lines;
-  std::string cur;
-  for (char c : readFile(full(description))) {
-    if (c == '\n') {
-      lines.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) lines.push_back(cur);
-  for (std::size_t i = 1; i + 5 <= lines.size(); i += 5) {
-    if (upper(trim(lines[i])) != name) continue;
-    const int x = std::atoi(trim(lines[i + 1]).c_str()), y = std::atoi(trim(lines[i + 2]).c_str());
-    const int w = std::atoi(trim(lines[i + 3]).c_str()), h = std::atoi(trim(lines[i + 4]).c_str());
-    if (image.ok && (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > image.width || y + h > image.height))
+  for (const AtlasRect& r : parseAtlasDescription(readFile(full(description)))) {
+    if (r.name != name) continue;
+    if (image.ok && (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > image.width || r.y + r.h > image.height))
       problem("atlas rectangle " + ref + " lies outside " + atlas);
     return;
   }
@@ -267,8 +255,9 @@ void Checker::checkLevelMusic(const check::References& refs, const std::string& 
 
 void Checker::followReferences() {
   const bool haveSounds = fs::is_regular_file(full("data/globalSnd.dat"));
-  const std::vector<std::string> ids = haveSounds ? check::musicIds(readFile(full("data/globalSnd.dat")))
-                                                  : std::vector<std::string>{};
+  std::vector<std::string> ids;  // in the game's order: music number n is ids[n - 1]
+  if (haveSounds)
+    for (const TSoundListEntry& music : readSoundList(full("data/globalSnd.dat")).musics) ids.push_back(music.id);
   for (const std::string& rel : dataFiles()) {
     const check::References refs = check::referencesIn(rel, readFile(full(rel)));
     for (std::string path : refs.paths) {

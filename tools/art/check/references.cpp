@@ -105,25 +105,4 @@ References referencesIn(const std::string& relative, const std::string& text) {
   return refs;
 }
 
-std::vector<std::string> musicIds(const std::string& soundTable) {
-  std::vector<std::string> ids;
-  bool inMusic = false;
-  std::size_t start = 0;
-  while (start < soundTable.size()) {
-    std::size_t end = soundTable.find('\n', start);
-    if (end == std::string::npos) end = soundTable.size();
-    const auto words = tokens(soundTable.substr(start, end - start));
-    start = end + 1;
-    if (words.empty()) continue;
-    const std::string first = lower(words[0]);
-    if (first.rfind("music", 0) == 0 && first.size() > 5 && std::isdigit(static_cast<unsigned char>(first[5])))
-      inMusic = true;
-    else if (first.rfind("sound", 0) == 0 && first.size() > 5 && std::isdigit(static_cast<unsigned char>(first[5])))
-      inMusic = false;
-    else if (inMusic && first == "id" && words.size() > 1)
-      ids.push_back(words[1]);
-  }
-  return ids;
-}
-
 }  // namespace check

@@ -17,7 +17,4 @@ struct References {
 // `relative` is the file's path under the data root; its extension says how to read it.
 References referencesIn(const std::string& relative, const std::string& text);
 
-// The number of musics declared in the sound table ("musics = N"), and their ids.
-std::vector<std::string> musicIds(const std::string& soundTable);
-
 }  // namespace check

@@ -1,3 +1,0 @@
-#include "effects/effect_target.h"
-
-TEffectTarget effectTarget;

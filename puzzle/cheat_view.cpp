@@ -1,0 +1,6 @@
+#include "puzzle/cheat_view.h"
+
+#include "core/globals.h"
+#include "platform/input.h"
+
+bool cheatViewHeld() { return cheatsEnabled != 0 && input::keyDown('D'); }

@@ -1,3 +1,0 @@
-#include "puzzle/puzzle_hooks.h"
-
-TPuzzleHooks puzzleHooks;
