@@ -55,7 +55,10 @@ class GameFolder {
   // per-user data folder, no display and no sound card.
   // `inChild` runs in the game's process just before it starts (to change its folder, its
   // environment or its user).
-  GameRun run(const std::vector<std::string>& args, const std::function<void()>& inChild = {}) const {
+  // `whileRunning`, when given, is called with the game's process id about ten times a second
+  // until it ends.
+  GameRun run(const std::vector<std::string>& args, const std::function<void()>& inChild = {},
+              const std::function<void(pid_t)>& whileRunning = {}) const {
     const std::string errPath = path("stderr.txt"), outPath = path("stdout.txt");
     pid_t child = fork();
     if (child == 0) {
@@ -84,7 +87,10 @@ class GameFolder {
     GameRun result;
     int status = 0;
     rusage usage{};
-    wait4(child, &status, 0, &usage);
+    while (wait4(child, &status, whileRunning ? WNOHANG : 0, &usage) == 0) {
+      whileRunning(child);
+      ::usleep(100 * 1000);
+    }
     result.peakRssKb = usage.ru_maxrss;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.err = read("stderr.txt");
@@ -94,11 +100,12 @@ class GameFolder {
   }
 
   // A scripted windowed run with a trace.
-  GameRun play(const std::string& scriptText, const std::vector<std::string>& extra = {}) const {
+  GameRun play(const std::string& scriptText, const std::vector<std::string>& extra = {},
+               const std::function<void(pid_t)>& whileRunning = {}) const {
     write("script.txt", scriptText);
     std::vector<std::string> args{"--windowed", "--script", "script.txt", "--trace", "trace.jsonl"};
     args.insert(args.end(), extra.begin(), extra.end());
-    return run(args);
+    return run(args, {}, whileRunning);
   }
 
  private:
