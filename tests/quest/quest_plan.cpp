@@ -6,6 +6,7 @@
 #include "bot/fill_bot.h"
 #include "bot/picross_bot.h"
 #include "bot/tutorial_bot.h"
+#include "quest/profile.h"
 #include "resources/rcm_file.h"
 
 namespace {
@@ -26,7 +27,7 @@ QuestCatalogue readCatalogue(const std::string& dataRoot, QuestMode mode) {
     for (int l = 1; l <= count; ++l) levels.push_back(file->getString(key + "level" + std::to_string(l)));
     catalogue.stages.push_back(levels);
   }
-  const int tutorialLevels = mode == QuestMode::Picross ? 3 : 7;
+  const int tutorialLevels = mode == QuestMode::Picross ? kPicrossTutorialLevels : kFillTutorialLevels;
   for (int l = 1; l <= tutorialLevels; ++l)
     catalogue.tutorial.push_back(mode == QuestMode::Picross ? "data/levelSA/level-tutorial-" + std::to_string(l) + ".lvl"
                                                             : "data/levels/l-tutorial" + std::to_string(l) + ".lvl");
