@@ -69,8 +69,8 @@ TEST(HeadlessRun, SuspendShowsTheDarkenedPausePictureUntilResume) {
   ASSERT_TRUE(stillPaused.load(folder.path("still-paused.png")));
   ASSERT_TRUE(after.load(folder.path("after.png")));
   // The last frame under black at 0.6: every channel keeps about 40 %. The points lie on the
-  // menu's still parts (its wall and shelves), away from the paintings, portals and logo.
-  for (auto [x, y] : {std::pair{20, 400}, {360, 300}, {380, 700}, {900, 700}}) {
+  // menu's still parts (its wall and shelves), away from the paintings, portals, buttons and logo.
+  for (auto [x, y] : {std::pair{20, 400}, {360, 300}, {360, 610}, {900, 700}}) {
     SCOPED_TRACE(testing::Message() << x << "," << y);
     EXPECT_NEAR(paused.brightness(x, y), before.brightness(x, y) * 0.4, 12);
     EXPECT_EQ(stillPaused.at(x, y), paused.at(x, y));  // the picture does not darken further
