@@ -59,6 +59,8 @@ std::shared_ptr<AtlasPlace> placeInAtlas(int width, int height, const std::vecto
   std::vector<Page>& all = pages();
   int x = 0, y = 0;
   if (all.empty() || !reserve(all.back(), w, h, x, y)) {
+    // A page that is full only needs its pixels in the driver.
+    if (!all.empty()) all.back().texture->stopKeepingPixels();
     all.push_back(newPage());
     if (!reserve(all.back(), w, h, x, y)) return nullptr;
   }
@@ -75,6 +77,16 @@ std::shared_ptr<AtlasPlace> placeInAtlas(int width, int height, const std::vecto
   }
   texture.markDirtyRows(y, y + h);
   return std::make_shared<AtlasPlace>(AtlasPlace{all.back().texture, x + 1, y + 1});
+}
+
+void keepAtlasPagesForTheNextContext() {
+  for (Page& page : pages()) page.texture->takeBackPixelsFromDriver();
+}
+
+std::vector<TexturePtr> atlasPages() {
+  std::vector<TexturePtr> textures;
+  for (const Page& page : pages()) textures.push_back(page.texture);
+  return textures;
 }
 
 WhiteSpot whiteSpot() {

@@ -123,6 +123,7 @@ bool init() {
 
 void shutdown() {
   if (gContext) {
+    detail::keepAtlasPagesForTheNextContext();
     detail::forgetFrameFences();
     SDL_GL_DeleteContext(gContext);
     gContext = nullptr;

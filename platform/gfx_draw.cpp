@@ -159,7 +159,7 @@ GLuint Texture::bind() {
     // Made for a context that is gone: only kept pixels, or a picture's file bytes, can be
     // sent again.
     id = 0;
-    if (keepPixels || encoded) dirty = true, dirtyRowsOnly_ = false;
+    if (keepPixels || encoded || !pixels.empty()) dirty = true, dirtyRowsOnly_ = false;
   }
   if (id && !dirty) return id;
   flushBatch();  // the pending triangles may use this texture's old pixels
@@ -202,6 +202,23 @@ void Texture::upload() {
   dirty = false;
   dirtyRowsOnly_ = false;
   if (!keepPixels) std::vector<std::uint32_t>().swap(pixels);
+}
+
+void Texture::stopKeepingPixels() {
+  keepPixels = false;
+  if (id && !dirty) std::vector<std::uint32_t>().swap(pixels);
+}
+
+void Texture::takeBackPixelsFromDriver() {
+  if (!id || !pixels.empty() || encoded || !contextAlive() || context_ != contextNumber()) return;
+  flushBatch();
+  pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindTexture(GL_TEXTURE_2D, gBatchTexture);
+  dirty = true;
+  dirtyRowsOnly_ = false;
 }
 
 void Texture::markDirtyRows(int y0, int y1) {

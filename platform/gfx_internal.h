@@ -31,6 +31,11 @@ struct Texture {
   // Only rows y0 .. y1 - 1 changed: the next bind sends just those (the whole texture when
   // it was marked dirty otherwise meanwhile).
   void markDirtyRows(int y0, int y1);
+  // Nothing more will be added: the pixels are let go once the driver holds them.
+  void stopKeepingPixels();
+  // Before the context goes: a texture whose pixels only the driver holds takes them back,
+  // so that the next context can be given them.
+  void takeBackPixelsFromDriver();
 
  private:
   bool dirtyRowsOnly_ = false;
@@ -77,6 +82,10 @@ struct AtlasPlace {
   int x = 0, y = 0;
 };
 std::shared_ptr<AtlasPlace> placeInAtlas(int width, int height, const std::vector<std::uint32_t>& premultiplied);
+// Called before the context is deleted: full pages take their pixels back from the driver.
+void keepAtlasPagesForTheNextContext();
+// The atlas pages as they stand (for tests of what they keep).
+std::vector<TexturePtr> atlasPages();
 
 // Where filled shapes take their white from: a white block on the first atlas page.
 struct WhiteSpot {

@@ -1,0 +1,64 @@
+// A full atlas page lets go of its pixels once the driver has them, and gets them back before
+// the context goes, so that pictures on it still draw in the next context.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "offscreen_canvas.h"
+#include "platform/gfx.h"
+#include "platform/gfx_internal.h"
+#include "tests/unit/temp_folder.h"
+
+namespace {
+
+constexpr int kSide = 510;  // with its one-pixel edge, four fill a page
+
+gfx::detail::TexturePtr pageOf(const gfx::ImagePtr& picture) {
+  return static_cast<const gfx::detail::ImageImpl&>(*picture).texture();
+}
+
+// The colour at the middle of a picture drawn alone at (0, 0).
+std::uint32_t drawnColour(const gfx::ImagePtr& picture) {
+  gfx::cls();
+  gfx::drawImage(*picture, 0, 0);
+  int width = 0, height = 0;
+  const std::vector<std::uint32_t> screen = gfx::readLogicalPicture(width, height);
+  return screen.at(static_cast<std::size_t>(kSide / 2) * static_cast<std::size_t>(width) + kSide / 2) | 0xFF000000u;
+}
+
+TEST(AtlasPages, AFullPageKeepsItsPixelsOnlyInTheDriverAndStillDrawsInTheNextContext) {
+  drawtest::openCanvas();
+  TempFolder tmp;
+  // Solid pictures of different colours until one starts a new page.
+  std::vector<gfx::ImagePtr> pictures;
+  std::vector<std::uint32_t> colours;
+  for (int i = 0; i < 8 && (pictures.size() < 2 || pageOf(pictures.back()) == pageOf(pictures.front())); ++i) {
+    const std::uint32_t colour = gfx::rgba(40 + 25 * i, 200 - 20 * i, 90, 255);
+    const std::string path = tmp.path("solid" + std::to_string(i) + ".png");
+    ASSERT_TRUE(gfx::savePng(path, kSide, kSide, std::vector<std::uint32_t>(kSide * kSide, colour)));
+    pictures.push_back(gfx::loadImage(path));
+    ASSERT_TRUE(pictures.back());
+    colours.push_back(colour | 0xFF000000u);
+  }
+  ASSERT_GE(pictures.size(), 2u);
+  const gfx::ImagePtr onFullPage = pictures[pictures.size() - 2];
+  const gfx::ImagePtr onNewPage = pictures.back();
+  const std::uint32_t fullPageColour = colours[colours.size() - 2];
+  ASSERT_NE(pageOf(onFullPage), pageOf(onNewPage));
+
+  EXPECT_EQ(drawnColour(onFullPage), fullPageColour);
+  EXPECT_TRUE(pageOf(onFullPage)->pixels.empty());
+  EXPECT_EQ(drawnColour(onNewPage), colours.back());
+  EXPECT_FALSE(pageOf(onNewPage)->pixels.empty()) << "the page being filled keeps its pixels for what comes next";
+
+  gfx::shutdown();
+  drawtest::openCanvas();
+  EXPECT_EQ(drawnColour(onFullPage), fullPageColour);
+  EXPECT_EQ(drawnColour(onNewPage), colours.back());
+  EXPECT_TRUE(pageOf(onFullPage)->pixels.empty());
+  gfx::shutdown();
+}
+
+}  // namespace
