@@ -1,11 +1,13 @@
 #include "story/story_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ekran.h"
 #include "resources/data_location.h"
 #include "resources/rcm_file.h"
 #include "resources/text_layout.h"
+#include "resources/truncate.h"
 #include "resources/txt_file.h"
 #include "resources/wrapped_text.h"
 
@@ -16,6 +18,8 @@ constexpr int CAPTION_X = 25;
 constexpr float CAPTION_WIDTH = 974;
 constexpr float CAPTION_LINE_GAP = 1;
 constexpr float CAPTION_FADE_STEP = 0.02f;
+// More than a story could ever show; a damaged table must not ask for a billion captions.
+constexpr int kMostCaptions = 1000;
 
 int captionHeight(const std::string& text, const gfx::FontPtr& font) {
   if (!font) return 0;
@@ -54,7 +58,7 @@ std::vector<TStoryTextPtr> loadCaptions(const std::string& tablePath, const std:
   std::shared_ptr<TRCMFile> table = loadRCMFile(dataPrefix + tablePath);
   std::shared_ptr<TTxtFile> lines = loadTxt(dataPrefix + textPath);
   std::vector<TStoryTextPtr> captions;
-  const int count = static_cast<int>(table->getFloat("texts::i"));
+  const int count = std::clamp(truncToInt(table->getFloat("texts::i")), 0, kMostCaptions);
   for (int k = 1; k <= count; ++k) {
     const std::string key = "texts::text" + std::to_string(k);
     auto caption = std::make_shared<TStoryText>();

@@ -18,6 +18,10 @@
 
 // Script lines that skip the studio mark with a click and wait until the menu runs.
 inline const std::string kToMainMenu = "frames 32\nclick left 512 384\nwaitscreen mainMenu 400\n";
+// From the menu of a started game to the Picross quest of the player who has one, resumed.
+inline const std::string kResumePicrossQuest =
+    "waitscreen mainMenu 600\nframes 90\nclickobj play\nwaitscreen pickTryb\nframes 20\nclickobj arizona\n"
+    "waitscreen questContinue\nframes 30\nclickobj resume\n";
 
 struct GameRun {
   int status = -1;

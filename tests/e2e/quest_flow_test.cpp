@@ -86,17 +86,7 @@ TEST(QuestFlow, ALostLevelIsRestartedFreshThenTheQuestIsLeftAndResumedLater) {
   EXPECT_NE(mistakes[6].find("\"mistakes\":1"), std::string::npos) << mistakes[6];
   EXPECT_EQ(linesWith(first.trace, "\"event\":\"lose\"").size(), 2u);
 
-  const GameRun second = folder.play(
-      "waitscreen mainMenu\n"
-      "frames 90\n"
-      "clickobj play\n"
-      "waitscreen pickTryb\n"
-      "frames 20\n"
-      "clickobj arizona\n"
-      "waitscreen questContinue\n"
-      "frames 30\n"
-      "clickobj resume\n"
-      "frames 120\n");
+  const GameRun second = folder.play(kResumePicrossQuest + "frames 120\n");
   ASSERT_EQ(second.status, 0) << second.err;
   const auto resumed = screensShown(second.trace);
   EXPECT_TRUE(inOrder(resumed, {"mainMenu", "pickTryb", "questContinue"})) << joined(resumed);

@@ -40,15 +40,7 @@ TEST(MapAndStage, TheStoryShowsOnceAndTheQuestResumesOnTheMap) {
   EXPECT_EQ(count(first.trace, "\"event\":\"message\""), 0) << first.trace;
 
   const GameRun second = folder.play(
-      "waitscreen mainMenu 600\n"
-      "frames 90\n"
-      "clickobj play\n"
-      "waitscreen pickTryb\n"
-      "frames 20\n"
-      "clickobj arizona\n"
-      "waitscreen questContinue\n"
-      "frames 30\n"
-      "clickobj resume\n"
+      kResumePicrossQuest +
       "waitscreen mapScreen 300\n"
       "frames 120\n"
       "clickobj PLAY\n"

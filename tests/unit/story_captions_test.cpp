@@ -141,6 +141,13 @@ TEST_F(CaptionFiles, AMissingOrEmptyTableGivesNoCaptions) {
   EXPECT_TRUE(loadCaptions("data/none.dat", "txt/#LANG#/cap.txt", font).empty());
 }
 
+TEST_F(CaptionFiles, ADamagedCountAsksForNoMoreCaptionsThanAStoryCouldShow) {
+  folder.write("data/cap.dat", "texts {\n\ti = 1000000000\n\ttext1 {\n\t\ttxt = 1\n\t\ttime = 2000\n\t}\n}\n");
+  const std::vector<TStoryTextPtr> captions = loadCaptions("data/cap.dat", "txt/#LANG#/cap.txt", font);
+  ASSERT_EQ(captions.size(), 1000u);
+  EXPECT_EQ(captions[0]->text, "A short one");
+}
+
 // The shipped captions: every one fits the band below the picture (at most three rows) and
 // stays readable long enough: 60 ms a character after the 50 frames it starts invisible.
 TEST(StoryCaptions, ShippedCaptionsFitTheBandAndStayLongEnough) {
