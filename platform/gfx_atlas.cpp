@@ -10,9 +10,15 @@ constexpr int kPageSize = 1024;
 constexpr int kMaxWidth = 512, kMaxHeight = kPageSize - 2;  // a side panel fits, a background does not
 constexpr int kWhiteSize = 4;
 
+// A row of pictures no taller than the row's height, filled from left to right.
+struct Shelf {
+  int y = 0, height = 0, filledX = 0;
+};
+
 struct Page {
   TexturePtr texture;
-  int shelfX = 0, shelfY = 0, shelfHeight = 0;
+  std::vector<Shelf> shelves;
+  int bottom = 0;  // below the last shelf
 };
 
 std::vector<Page>& pages() {
@@ -29,23 +35,28 @@ Page newPage() {
   page.texture->pixels.assign(static_cast<std::size_t>(kPageSize) * kWhiteSize, 0);
   for (int y = 0; y < kWhiteSize; ++y)
     for (int x = 0; x < kWhiteSize; ++x) page.texture->pixels[static_cast<std::size_t>(y) * kPageSize + x] = 0xFFFFFFFFu;
-  page.shelfX = kWhiteSize;
-  page.shelfHeight = kWhiteSize;
+  page.shelves.push_back({0, kWhiteSize, kWhiteSize});
+  page.bottom = kWhiteSize;
   return page;
 }
 
-// Room for a w x h block on the page; false when the page is full.
+// Room for a w x h block on the page; false when the page is full. A block goes on the
+// lowest shelf it fits, unless that shelf is much taller than the block and a new shelf
+// still fits below: mixing short pictures into tall rows is what fills pages with nothing.
 bool reserve(Page& page, int w, int h, int& x, int& y) {
-  if (page.shelfX + w > kPageSize) {
-    page.shelfY += page.shelfHeight;
-    page.shelfX = 0;
-    page.shelfHeight = 0;
+  Shelf* best = nullptr;
+  for (Shelf& shelf : page.shelves)
+    if (shelf.filledX + w <= kPageSize && h <= shelf.height && (!best || shelf.height < best->height)) best = &shelf;
+  const bool roomBelow = page.bottom + h <= kPageSize;
+  if (!best || (best->height > h + h / 2 && roomBelow)) {
+    if (!roomBelow) return false;
+    page.shelves.push_back({page.bottom, h, 0});
+    page.bottom += h;
+    best = &page.shelves.back();
   }
-  if (page.shelfY + h > kPageSize) return false;
-  x = page.shelfX;
-  y = page.shelfY;
-  page.shelfX += w;
-  page.shelfHeight = std::max(page.shelfHeight, h);
+  x = best->filledX;
+  y = best->y;
+  best->filledX += w;
   return true;
 }
 }  // namespace
