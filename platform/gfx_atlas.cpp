@@ -70,8 +70,12 @@ std::shared_ptr<AtlasPlace> placeInAtlas(int width, int height, const std::vecto
   std::vector<Page>& all = pages();
   int x = 0, y = 0;
   if (all.empty() || !reserve(all.back(), w, h, x, y)) {
-    // A page that is full only needs its pixels in the driver.
+    // A page that is full only needs its pixels in the driver, and none once no picture on
+    // it is left (the first page stays: it holds the white spot filled shapes are drawn with).
     if (!all.empty()) all.back().texture->stopKeepingPixels();
+    if (all.size() > 1)
+      all.erase(std::remove_if(all.begin() + 1, all.end(), [](const Page& page) { return page.texture.use_count() == 1; }),
+                all.end());
     all.push_back(newPage());
     if (!reserve(all.back(), w, h, x, y)) return nullptr;
   }

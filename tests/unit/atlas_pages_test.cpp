@@ -61,4 +61,23 @@ TEST(AtlasPages, AFullPageKeepsItsPixelsOnlyInTheDriverAndStillDrawsInTheNextCon
   gfx::shutdown();
 }
 
+// A screen that loads its pictures again and again (a script read anew, a fuzzer) must not
+// fill page after page with pictures nobody holds any more.
+TEST(AtlasPages, PagesWhosePicturesAreAllGoneAreLetGo) {
+  drawtest::openCanvas();
+  TempFolder tmp;
+  const std::string path = tmp.path("solid.png");
+  ASSERT_TRUE(gfx::savePng(path, kSide, kSide, std::vector<std::uint32_t>(kSide * kSide, gfx::rgba(10, 20, 30, 255))));
+  const std::size_t pagesBefore = gfx::detail::atlasPages().size();
+  gfx::ImagePtr kept = gfx::loadImage(path);
+  for (int i = 0; i < 24; ++i) {
+    gfx::ImagePtr dropped = gfx::loadImage(path);
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(drawnColour(dropped), gfx::rgba(10, 20, 30, 255) | 0xFF000000u);
+  }
+  EXPECT_LE(gfx::detail::atlasPages().size(), pagesBefore + 3);
+  EXPECT_EQ(drawnColour(kept), gfx::rgba(10, 20, 30, 255) | 0xFF000000u) << "a page with a picture still held stays";
+  gfx::shutdown();
+}
+
 }  // namespace
