@@ -38,7 +38,11 @@ TLoadingScreen::Step setUp(Screen*& screen) {
 }
 }  // namespace
 
-void planLoadingSteps(TLoadingScreen& screen) {
+void planLoadingSteps(TLoadingScreen& screen, LoadingFor purpose) {
+  const auto questScreen = [purpose](auto*& made) -> TLoadingScreen::Step {
+    if (purpose == LoadingFor::LevelAlone) return nothingYet;
+    return setUp(made);
+  };
   // The game screen's own set-up reads the tile pictures and the colour table as well, so
   // their two steps below have nothing left to do.
   screen.steps[0] = {setUp(mainGame)};
@@ -47,14 +51,14 @@ void planLoadingSteps(TLoadingScreen& screen) {
                        readTutorialTips();
                        loadQuest();
                      },
-                     setUp(pickTryb),
-                     setUp(outro),
-                     setUp(intro),
-                     setUp(questContinue),
+                     questScreen(pickTryb),
+                     questScreen(outro),
+                     questScreen(intro),
+                     questScreen(questContinue),
                      loadHintImage};
   screen.steps[2] = {loadCursorImage,  // with the colour table
-                     setUp(mapScreen), setUp(stageScreen), loadRockImages};
-  screen.steps[3] = {setUp(mainMenu),
+                     questScreen(mapScreen), questScreen(stageScreen), loadRockImages};
+  screen.steps[3] = {questScreen(mainMenu),
                      setUp(profileName),
                      setUp(popUp),
                      loadParticles,
@@ -67,7 +71,7 @@ void planLoadingSteps(TLoadingScreen& screen) {
                      setUp(settingsScreen),
                      setUp(loseScreen),
                      nothingYet,       // a step with no work, still counted
-                     setUp(credits),
+                     questScreen(credits),
                      setupTutorial};
 }
 

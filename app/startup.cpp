@@ -230,8 +230,9 @@ int runGame() {
     return 1;
   }
   setWindowIcon();
-  planLoadingSteps(*loadingScreen);
-  if (!runSettings.levelFile.empty()) {
+  const bool levelAlone = !runSettings.levelFile.empty();
+  planLoadingSteps(*loadingScreen, levelAlone ? LoadingFor::LevelAlone : LoadingFor::Quest);
+  if (levelAlone) {
     // A level author wants the level at once: no pictures, no loading bar.
     runLoadingStepsUnseen(*loadingScreen);
     options.setupMouse();
