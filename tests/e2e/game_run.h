@@ -63,6 +63,11 @@ class GameFolder {
   // until it ends.
   GameRun run(const std::vector<std::string>& args, const std::function<void()>& inChild = {},
               const std::function<void(pid_t)>& whileRunning = {}) const {
+    return finish(launch(args, inChild), whileRunning);
+  }
+
+  // The game started as `run` starts it; `finish` waits for it.
+  pid_t launch(const std::vector<std::string>& args, const std::function<void()>& inChild = {}) const {
     const std::string errPath = path("stderr.txt"), outPath = path("stdout.txt");
     pid_t child = fork();
     if (child == 0) {
@@ -88,6 +93,10 @@ class GameFolder {
       execv(NONARIA_BINARY, argv.data());
       _exit(127);
     }
+    return child;
+  }
+
+  GameRun finish(pid_t child, const std::function<void(pid_t)>& whileRunning = {}) const {
     GameRun result;
     int status = 0;
     rusage usage{};
@@ -106,10 +115,15 @@ class GameFolder {
   // A scripted windowed run with a trace.
   GameRun play(const std::string& scriptText, const std::vector<std::string>& extra = {},
                const std::function<void(pid_t)>& whileRunning = {}) const {
+    return run(playArgs(scriptText, extra), {}, whileRunning);
+  }
+
+  // Writes the script and gives the arguments that play it with a trace.
+  std::vector<std::string> playArgs(const std::string& scriptText, const std::vector<std::string>& extra = {}) const {
     write("script.txt", scriptText);
     std::vector<std::string> args{"--windowed", "--script", "script.txt", "--trace", "trace.jsonl"};
     args.insert(args.end(), extra.begin(), extra.end());
-    return run(args, {}, whileRunning);
+    return args;
   }
 
  private:

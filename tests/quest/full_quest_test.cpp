@@ -4,6 +4,9 @@
 // played in pieces of two stages, one run of the game each; the profile carries the progress.
 // Under the sanitizers only the first piece runs, unless NONARIA_FULL_QUEST=1. With
 // NONARIA_QUEST_TRACES=FOLDER each run's script and trace are kept there.
+//
+// Between pieces the journey is also broken by kills (kill_and_resume.h): in the plain build one
+// kill in each of the first two pieces; NONARIA_QUEST_KILLS=N kills every piece N times.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "e2e/game_run.h"
+#include "kill_and_resume.h"
 #include "quest_plan.h"
 
 namespace {
@@ -23,6 +27,12 @@ namespace {
 bool wholeQuest() {
   const char* asked = std::getenv("NONARIA_FULL_QUEST");
   return !NONARIA_SANITIZED || (asked && std::string(asked) == "1");
+}
+
+// Kills in the piece that starts with stage `first`.
+int killsInPiece(int first) {
+  if (const char* asked = std::getenv("NONARIA_QUEST_KILLS")) return std::atoi(asked);
+  return !NONARIA_SANITIZED && first <= 3 ? 1 : 0;
 }
 
 std::string field(const std::string& line, const std::string& name) {
@@ -100,7 +110,7 @@ int countCheckpoints(const std::string& trace) {
 
 // Plays one piece in `folder` and checks its trace against the plan. Prints the memory in use
 // when each checkpoint screen appears, the run's peak and its wall-clock time.
-void playPiece(const GameFolder& folder, const QuestRun& piece, const std::string& name) {
+void playPiece(const GameFolder& folder, const QuestRun& piece, const std::string& name, PieceTiming& timing) {
   std::filesystem::remove(folder.path("trace.jsonl"));
   std::vector<long> rssAtCheckpoint;
   const auto watch = [&](pid_t game) {
@@ -109,8 +119,9 @@ void playPiece(const GameFolder& folder, const QuestRun& piece, const std::strin
   };
   const auto started = std::chrono::steady_clock::now();
   const GameRun run = folder.play(piece.script, {"--window-size", "256x192", "--seed", "11"}, watch);
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
-  std::cout << name << ": " << seconds << " s, peak RSS " << run.peakRssKb / 1024 << " MB" << std::endl;
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  timing = pieceTiming(seconds, run.trace);
+  std::cout << name << ": " << static_cast<int>(seconds) << " s, peak RSS " << run.peakRssKb / 1024 << " MB" << std::endl;
   for (std::size_t i = 0; i < rssAtCheckpoint.size() && i < piece.checkpoints.size(); ++i)
     std::cout << "  RSS after " << piece.checkpoints[i] << ": " << rssAtCheckpoint[i] / 1024 << " MB" << std::endl;
 
@@ -138,6 +149,7 @@ void playPiece(const GameFolder& folder, const QuestRun& piece, const std::strin
 // credits.
 void playQuest(QuestMode mode, bool watchIntro, const std::string& name) {
   GameFolder folder;
+  KillAndResume kills(mode, 20261213);
   QuestPlanner plan(NONARIA_DATA_ROOT, mode);
   const int stages = static_cast<int>(plan.catalogue().stages.size());
   ASSERT_EQ(stages, 10);
@@ -154,9 +166,20 @@ void playQuest(QuestMode mode, bool watchIntro, const std::string& name) {
     } else {
       plan.leaveMapAndExit();
     }
-    playPiece(folder, plan.takeRun(), name + " stages " + std::to_string(first) + "-" + std::to_string(first + 1));
-    if (testing::Test::HasFatalFailure() || !wholeQuest()) return;
+    const std::string pieceName = name + " stages " + std::to_string(first) + "-" + std::to_string(first + 1);
+    const QuestRun piece = plan.takeRun();
+    GameFolder before;
+    if (std::filesystem::exists(folder.path("xdg")))
+      std::filesystem::copy(folder.path("xdg"), before.path("xdg"), std::filesystem::copy_options::recursive);
+    PieceTiming timing;
+    playPiece(folder, piece, pieceName, timing);
+    if (testing::Test::HasFatalFailure()) return;
+    kills.killDuring(before.path("xdg"), piece, timing, killsInPiece(first), pieceName);
+    if (testing::Test::HasFatalFailure() || !wholeQuest()) break;
   }
+  if (kills.killsLanded() == 0) return;
+  std::cout << name << ": " << kills.killsLanded() << " kills, each followed by a restart that went on at:" << std::endl;
+  for (const auto& [screens, count] : kills.resumedOn()) std::cout << "  " << screens << "x " << count << std::endl;
 }
 
 TEST(FullQuest, Picross) { playQuest(QuestMode::Picross, false, "Picross"); }
