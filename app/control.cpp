@@ -23,6 +23,7 @@ bool runFlow(const std::vector<FlowEntry>& table, const std::string& start, std:
       return false;
     }
     where = match->action();
+    sys::giveBackFreedMemory();
   }
 }
 

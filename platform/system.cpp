@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,6 +78,8 @@ void messageBox(const std::string& text) {
     std::fflush(stderr);
   }
 }
+
+void giveBackFreedMemory() { ::malloc_trim(0); }
 
 void notify(const std::string& text) {
   trace::event("message", {{"text", text}});

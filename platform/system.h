@@ -32,6 +32,9 @@ bool isWebLink(const std::string& url);
 bool openUrl(const std::string& url);  // starts the browser without a shell; web links only
 
 std::string executablePath();
+// Hands the pages the heap has free back to the system; called between screens, where the
+// pictures, levels and layers of the screen that ended have just been let go.
+void giveBackFreedMemory();
 std::string utf8Upper(const std::string& s);  // upper-cases ASCII and Latin-1 letters
 
 }  // namespace sys
