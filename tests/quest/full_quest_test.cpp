@@ -178,7 +178,8 @@ void playQuest(QuestMode mode, bool watchIntro, const std::string& name) {
     if (testing::Test::HasFatalFailure() || !wholeQuest()) break;
   }
   if (kills.killsLanded() == 0) return;
-  std::cout << name << ": " << kills.killsLanded() << " kills, each followed by a restart that went on at:" << std::endl;
+  std::cout << name << ": " << kills.killsLanded() << " kills (" << kills.killsInsideASave()
+            << " in the middle of a save), each followed by a restart that went on at:" << std::endl;
   for (const auto& [screens, count] : kills.resumedOn()) std::cout << "  " << screens << "x " << count << std::endl;
 }
 

@@ -1,6 +1,8 @@
 #include "kill_and_resume.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,16 @@ int countSaves(const std::string& trace) {
   return saves;
 }
 
+// The quest saves the level in progress, then the player, then the list of players: a run
+// whose last save was one of the first two was, as far as the trace tells, killed in the
+// middle of a save.
+bool endsInsideASave(const std::string& trace) {
+  const std::size_t last = trace.rfind("\"event\":\"saved\"");
+  if (last == std::string::npos) return false;
+  const std::string line = trace.substr(last, trace.find('\n', last) - last);
+  return line.find("/profile.dat\"") != std::string::npos || line.find(".lvl\"") != std::string::npos;
+}
+
 // The screens a trace shows after the first `after` screen.
 std::vector<std::string> screensAfter(const std::string& trace, const std::string& after) {
   std::vector<std::string> screens;
@@ -153,11 +165,45 @@ std::vector<std::string> screensAfter(const std::string& trace, const std::strin
   return screens;
 }
 
+// Reads a trace as the game appends to it, a line at a time.
+class TraceFollower {
+ public:
+  explicit TraceFollower(std::string path) : path_(std::move(path)) {}
+  ~TraceFollower() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TraceFollower(const TraceFollower&) = delete;
+  TraceFollower& operator=(const TraceFollower&) = delete;
+
+  void catchUp() {
+    if (fd_ < 0) fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      pending_.append(buffer, static_cast<std::size_t>(n));
+      for (std::size_t end; (end = pending_.find('\n')) != std::string::npos; pending_.erase(0, end + 1)) {
+        ++events_;
+        if (pending_.find("\"event\":\"saved\"") < end) ++saves_;
+      }
+    }
+  }
+  int events() const { return events_; }
+  int saves() const { return saves_; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  std::string pending_;
+  int events_ = 0, saves_ = 0;
+};
+
 const std::vector<std::string> kGameArgs = {"--window-size", "256x192", "--seed", "11"};
 
 }  // namespace
 
-PieceTiming pieceTiming(double seconds, const std::string& trace) { return {seconds, countSaves(trace)}; }
+PieceTiming pieceTiming(double seconds, const std::string& trace) {
+  return {seconds, static_cast<int>(std::count(trace.begin(), trace.end(), '\n')), countSaves(trace)};
+}
 
 void KillAndResume::killDuring(const std::string& dataBefore, const QuestRun& piece, const PieceTiming& timing, int kills,
                                const std::string& name) {
@@ -165,35 +211,56 @@ void KillAndResume::killDuring(const std::string& dataBefore, const QuestRun& pi
     killOnce(dataBefore, piece, timing, k % 2 == 1 && timing.saves > 0, name + " kill " + std::to_string(k + 1));
 }
 
+// Waits for the moment to kill the piece's run: just after the n-th save of the run, or just
+// after a random event of it and a random moment more. The runs of a piece are alike frame for
+// frame, so the clean run tells how many events and saves there are. Says which moment it was.
+std::string waitForKillMoment(const GameFolder& scratch, const PieceTiming& timing, bool atASave, std::mt19937& random) {
+  TraceFollower trace(scratch.path("trace.jsonl"));
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(timing.seconds * 2 + 30);
+  const auto waitUntil = [&](const auto& reached) {
+    for (trace.catchUp(); !reached() && std::chrono::steady_clock::now() < giveUp; trace.catchUp())
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+  };
+  if (atASave) {
+    const int target = std::uniform_int_distribution<int>(1, timing.saves)(random);
+    waitUntil([&] { return trace.saves() >= target; });
+    return "at save " + std::to_string(target);
+  }
+  const int target = std::uniform_int_distribution<int>(1, std::max(1, timing.events - 1))(random);
+  waitUntil([&] { return trace.events() >= target; });
+  const int extraMs = std::uniform_int_distribution<int>(0, 200)(random);
+  std::this_thread::sleep_for(std::chrono::milliseconds(extraMs));
+  return "event " + std::to_string(target) + " and " + std::to_string(extraMs) + " ms";
+}
+
 void KillAndResume::killOnce(const std::string& dataBefore, const QuestRun& piece, const PieceTiming& timing,
                              bool atASave, const std::string& name) {
   GameFolder scratch;
-  if (fs::exists(dataBefore)) fs::copy(dataBefore, scratch.path("xdg"), fs::copy_options::recursive);
   const std::string data = scratch.path("xdg/Nonaria");
+  const auto copyDataBefore = [&] {
+    fs::remove_all(scratch.path("xdg"));
+    fs::remove(scratch.path("trace.jsonl"));
+    if (fs::exists(dataBefore)) fs::copy(dataBefore, scratch.path("xdg"), fs::copy_options::recursive);
+  };
+  copyDataBefore();
   const SavedData before = inspect(data);
   const int progressBefore = resumeOf(data, mode_).progress;
 
-  const pid_t game = scratch.launch(scratch.playArgs(piece.script, kGameArgs));
-  const auto started = std::chrono::steady_clock::now();
+  // A kill meant for the very end can come after the game has ended: that run is played again
+  // with another moment.
+  GameRun killed;
   std::string when;
-  if (atASave) {
-    // As soon as the trace shows the n-th save: the saves of one moment come in a burst
-    // (the level in progress, the player, the list, the settings), so the kill lands inside one.
-    const int target = std::uniform_int_distribution<int>(1, timing.saves)(random_);
-    const auto giveUp = started + std::chrono::duration<double>(timing.seconds * 2 + 30);
-    while (countSaves(scratch.read("trace.jsonl")) < target && std::chrono::steady_clock::now() < giveUp)
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-    when = "at save " + std::to_string(target);
-  } else {
-    const double seconds = std::uniform_real_distribution<double>(0.2, std::max(0.3, timing.seconds))(random_);
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    when = "after " + std::to_string(seconds) + " s";
+  for (int attempt = 0; attempt < 3 && killed.status != 128 + SIGKILL; ++attempt) {
+    if (attempt > 0) copyDataBefore();
+    const pid_t game = scratch.launch(scratch.playArgs(piece.script, kGameArgs));
+    when = waitForKillMoment(scratch, timing, atASave, random_);
+    ::kill(game, SIGKILL);
+    killed = scratch.finish(game);
   }
-  ::kill(game, SIGKILL);
-  const GameRun killed = scratch.finish(game);
   const std::string context = name + " (" + when + ")";
-  if (killed.status == 128 + SIGKILL) ++killsLanded_;
-  else ADD_FAILURE() << context << ": the game ended before the kill, status " << killed.status << "\n" << killed.err;
+  ASSERT_EQ(killed.status, 128 + SIGKILL) << context << ": the game ended before the kill\n" << killed.err;
+  ++killsLanded_;
+  if (endsInsideASave(killed.trace)) ++killsInsideASave_;
 
   const SavedData left = inspect(data);
   EXPECT_TRUE(left.broken.empty()) << context << ": cut short: " << joined(left.broken);

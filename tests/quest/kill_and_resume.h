@@ -15,6 +15,7 @@
 // What the uninterrupted run of a piece showed.
 struct PieceTiming {
   double seconds = 0;  // wall-clock time of the whole run
+  int events = 0;      // lines of its trace
   int saves = 0;       // files it saved
 };
 PieceTiming pieceTiming(double seconds, const std::string& trace);
@@ -28,6 +29,8 @@ class KillAndResume {
                   const std::string& name);
 
   int killsLanded() const { return killsLanded_; }
+  // Kills whose trace ends inside a save: the player written, the list of players not yet.
+  int killsInsideASave() const { return killsInsideASave_; }
   // How many restarts went on at each screen ("questContinue mapScreen", "intro", ...).
   const std::map<std::string, int>& resumedOn() const { return resumedOn_; }
 
@@ -38,6 +41,7 @@ class KillAndResume {
   QuestMode mode_;
   std::mt19937 random_;
   int killsLanded_ = 0;
+  int killsInsideASave_ = 0;
   int restarts_ = 0;
   std::map<std::string, int> resumedOn_;
 };
