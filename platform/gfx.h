@@ -67,8 +67,14 @@ long long drawCalls();
 struct DrawStats {
   long long drawCalls = 0;
   double pixelsBlended = 0, pixelsOpaque = 0;
+  // While driver calls are timed: the drawing thread's CPU time spent inside them (batches,
+  // clears, texture uploads, keeping a layer's picture, the flip) and how many were timed.
+  long long driverNanos = 0, driverCallsTimed = 0;
 };
 DrawStats drawStats();
+// Off by default: reading the thread's CPU clock around each driver call costs a system
+// call or two, which only a benchmark should pay.
+void setTimingDriverCalls(bool on);
 
 // The drawing between these two calls, made at the very start of a frame (right after cls),
 // is what lies under everything else. When it is the same as the frame before's, the layer

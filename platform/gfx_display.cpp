@@ -213,6 +213,8 @@ void flip() {
   if (gFrameHook) gFrameHook();
   detail::flushBatch();
   if (gWindow) {
+    // The driver finishes the frame here, and may wait for it.
+    detail::DriverCallTimer inDriver;
     SDL_GL_SwapWindow(gWindow);
     detail::frameSwapped();
   }

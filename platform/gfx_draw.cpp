@@ -1,4 +1,6 @@
 // Drawing state, the batch of textured triangles and the primitive shapes.
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +32,7 @@ std::uint32_t gVertexColor = 0xFFFFFFFFu;
 bool gVertexColorStale = false;  // colour or alpha changed since gVertexColor was made
 DrawStats gStats;
 bool gShortcuts = true;
+bool gTimingDriverCalls = false;
 float gDeviceScaleX = 1, gDeviceScaleY = 1;  // device pixels per virtual unit
 detail::DeviceBox gScissor;
 
@@ -138,6 +141,22 @@ void pushVertices(detail::Texture& texture, bool opaque, const detail::Corner* c
 
 namespace detail {
 
+namespace {
+long long threadCpuNanos() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+}  // namespace
+
+DriverCallTimer::DriverCallTimer() : start_(gTimingDriverCalls ? threadCpuNanos() : -1) {}
+
+DriverCallTimer::~DriverCallTimer() {
+  if (start_ < 0) return;
+  gStats.driverNanos += threadCpuNanos() - start_;
+  ++gStats.driverCallsTimed;
+}
+
 std::uint32_t premultiply(std::uint32_t rgba) {
   std::uint32_t a = rgba >> 24;
   if (a == 255) return rgba;
@@ -164,13 +183,14 @@ GLuint Texture::bind() {
   if (id && !dirty) return id;
   flushBatch();  // the pending triangles may use this texture's old pixels
   layerInterrupted();
+  if (pixels.empty() && encoded) decodeEncoded(*this);
+  DriverCallTimer inDriver;
   upload();
   glBindTexture(GL_TEXTURE_2D, gBatchTexture);
   return id;
 }
 
 void Texture::upload() {
-  if (pixels.empty() && encoded) decodeEncoded(*this);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   if (id && dirtyRowsOnly_) {
     glBindTexture(GL_TEXTURE_2D, id);
@@ -254,6 +274,7 @@ void flushBatch() {
 }
 
 void drawBatch(GLuint texture, int blend, const Vertex* vertices, std::size_t count) {
+  DriverCallTimer inDriver;
   applyBlend(blend);
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -286,6 +307,7 @@ void applyViewState() {
   int gw = graphicsWidth(), gh = graphicsHeight();
   gDeviceScaleX = static_cast<float>(gw / gState.virtualWidth);
   gDeviceScaleY = static_cast<float>(gh / gState.virtualHeight);
+  DriverCallTimer inDriver;
   glViewport(0, 0, gw, gh);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -366,6 +388,7 @@ void getClearColor(int& r, int& g, int& b) {
 
 long long drawCalls() { return gStats.drawCalls; }
 DrawStats drawStats() { return gStats; }
+void setTimingDriverCalls(bool on) { gTimingDriverCalls = on; }
 void setDrawingShortcuts(bool on) { gShortcuts = on; }
 bool drawingShortcuts() { return gShortcuts; }
 
@@ -373,6 +396,7 @@ void cls() {
   if (!detail::contextAlive()) return;
   detail::flushBatch();
   detail::layerInterrupted();
+  detail::DriverCallTimer inDriver;
   glClearColor(gState.clearR / 255.0f, gState.clearG / 255.0f, gState.clearB / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
 }

@@ -131,6 +131,20 @@ void countOpaqueQuad(const Corner (&corners)[4]);
 bool recordBatch(GLuint texture, unsigned long long serial, int blend, const std::vector<Vertex>& vertices);
 void layerInterrupted();
 
+// Adds the thread CPU time its scope takes to the driver's share of the drawing statistics,
+// while driver calls are timed; around OpenGL calls (and the swap) only, never around the
+// game's own work, and never nested.
+class DriverCallTimer {
+ public:
+  DriverCallTimer();
+  ~DriverCallTimer();
+  DriverCallTimer(const DriverCallTimer&) = delete;
+  DriverCallTimer& operator=(const DriverCallTimer&) = delete;
+
+ private:
+  long long start_ = -1;
+};
+
 // A rectangle of device pixels, bottom-up as OpenGL counts.
 struct DeviceBox {
   int x = 0, y = 0, width = 0, height = 0;

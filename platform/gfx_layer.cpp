@@ -69,6 +69,7 @@ bool keptTextureReady() {
 
 // Copies the window's drawn pixels under the viewport into the kept texture, at the same place.
 void keepPicture() {
+  detail::DriverCallTimer inDriver;
   if (!keptTextureReady()) return;
   const int gw = graphicsWidth(), gh = graphicsHeight();
   glBindTexture(GL_TEXTURE_2D, gKept.texture);

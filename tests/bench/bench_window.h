@@ -24,7 +24,11 @@ inline bool openBenchWindow(benchmark::State& state) {
   static TDeltaTime clock;
   clock.SetFPS(60);
   deltaTime = &clock;
-  openGraphics(1024, 768, 0, 0);
+  // As the game opens a window of the size its options name: without it, the size would
+  // follow the desktop's, which a benchmark does not know.
+  windowSizeOverrideWidth = kLogicalWidth;
+  windowSizeOverrideHeight = kLogicalHeight;
+  openGraphics(kLogicalWidth, kLogicalHeight, 0, 0);
   if (!gfx::isOpen()) {
     state.SkipWithError("no window");
     return false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <string>
 #include <vector>
 
@@ -219,6 +221,45 @@ TEST_F(Drawing, SmallPicturesFromFilesShareOneBatchAndKeepTheirOwnEdges) {
   }
   EXPECT_TRUE(nearColour(pixel(110, 131), rgb(255, 0, 0), 2));
   EXPECT_EQ(pixel(110, 132), rgb(0, 0, 0));
+}
+
+// Each batch, clear and flip is one timed driver call while timing is on, and none is timed
+// otherwise; the time they take lies within the drawing thread's own.
+TEST_F(Drawing, DriverCallsAreTimedOnlyWhileAsked) {
+  auto drawFrame = [] {
+    gfx::cls();
+    gfx::setBlend(gfx::BLEND_ALPHA);
+    gfx::drawRect(0, 0, 1024, 768);
+    gfx::setBlend(gfx::BLEND_LIGHT);  // a second batch
+    gfx::drawRect(0, 0, 1024, 768);
+    gfx::flip();
+  };
+  auto threadNanos = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+  };
+  drawFrame();  // whatever the shapes' texture still had to send is sent
+  const gfx::DrawStats before = gfx::drawStats();
+  drawFrame();
+  const gfx::DrawStats untimed = gfx::drawStats();
+  EXPECT_EQ(untimed.drawCalls - before.drawCalls, 2);
+  EXPECT_EQ(untimed.driverCallsTimed, before.driverCallsTimed);
+  EXPECT_EQ(untimed.driverNanos, before.driverNanos);
+
+  gfx::setTimingDriverCalls(true);
+  const long long threadBefore = threadNanos();
+  drawFrame();
+  const long long threadSpent = threadNanos() - threadBefore;
+  gfx::setTimingDriverCalls(false);
+  const gfx::DrawStats timed = gfx::drawStats();
+  EXPECT_EQ(timed.drawCalls - untimed.drawCalls, 2);
+  EXPECT_EQ(timed.driverCallsTimed - untimed.driverCallsTimed, 4);  // two batches, the clear, the flip
+  EXPECT_GT(timed.driverNanos - untimed.driverNanos, 0);
+  EXPECT_LE(timed.driverNanos - untimed.driverNanos, threadSpent);
+
+  drawFrame();
+  EXPECT_EQ(gfx::drawStats().driverCallsTimed, timed.driverCallsTimed);
 }
 
 TEST(FlipTimer, SixtyFramesTakeOneSecondAndALateTimerCatchesUp) {
