@@ -14,5 +14,5 @@ struct TMoreGamesEntry {
   std::string txt;
 };
 
-// Entries 1 to "games::i".
+// Entries 1 to "games::i"; a broken file gets 1000 entries at most.
 std::vector<TMoreGamesEntry> readMoreGamesEntries(const TRCMFile& file);
