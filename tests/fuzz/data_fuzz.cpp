@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "audio/sound_list.h"
 #include "effects/particle_table.h"
@@ -88,11 +89,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 3:
       readSoundList(scratch.write("data/globalSnd.dat", content, length));
       break;
+    // The tables are let go after each run: memory a run keeps makes libFuzzer look for a
+    // leak by running the input once more.
     case 4:
       readColorTable(*loadRCMFile(scratch.write("data/colors.dat", content, length)), false);
+      std::vector<std::shared_ptr<TColor>>().swap(colorList);
       break;
     case 5:
       readTileTable(*loadRCMFile(scratch.write("data/atiles.dat", content, length)), false);
+      std::vector<std::shared_ptr<TTileData>>().swap(tileDataList);
       break;
     case 6: {
       const std::string input(reinterpret_cast<const char*>(content), length);
