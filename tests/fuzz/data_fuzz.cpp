@@ -63,6 +63,9 @@ struct ScratchRoot {
 
 }  // namespace
 
+// Undefined behaviour in a reader is a fault like a crash: stop on it so that the input is kept.
+extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static ScratchRoot scratch;
   if (size == 0) return -1;
