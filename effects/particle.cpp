@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "effects/curve.h"
+#include "effects/particle_table.h"
 #include "core/globals.h"
 #include "platform/files.h"
 #include "platform/system.h"
-#include "resources/truncate.h"
 #include "resources/rcm_file.h"
 
 std::vector<gfx::ImagePtr> particleImages;
@@ -26,20 +26,17 @@ const gfx::Image* imageFor(int n) {
 }  // namespace
 
 void TParticle::setup() {
-  auto file = loadRCMFile(dataPrefix + "data/particles.dat");
-  const float highest = file->getFloat("particles::i");
-  // A broken file must not ask for a billion images.
-  const int last = std::clamp(truncToInt(highest), -1, 1023);
-  particleImages.assign(static_cast<std::size_t>(last + 1), nullptr);
-  for (int k = 0; k <= last; ++k) {
-    const std::string path = dataPrefix + file->getString("particles::p" + std::to_string(k));
+  const std::vector<std::string> paths = readParticleImagePaths(*loadRCMFile(dataPrefix + "data/particles.dat"));
+  particleImages.assign(paths.size(), nullptr);
+  for (std::size_t k = 0; k < paths.size(); ++k) {
+    const std::string path = dataPrefix + paths[k];
     gfx::ImagePtr image = gfx::loadImage(files::resolve(path), gfx::IMAGE_FILTERED | gfx::IMAGE_MIPMAPPED);
     if (!image) {
       sys::messageBox("NO PARTICLE IMG: " + path);
       continue;
     }
     gfx::midHandle(*image);
-    particleImages[static_cast<std::size_t>(k)] = image;
+    particleImages[k] = image;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/screens.h"
+#include "menus/more_games_table.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "resources/font.h"
@@ -36,16 +37,13 @@ bool TMoreGames::hasPicture(int slot) const {
 
 void TMoreGames::setup() {
   back = centredImg("gfx/gui/more/back.jpg");
-  auto file = loadRCMFile(dataPrefix + "data/MORE_GAMES.dat");
-  const int n = static_cast<int>(file->getFloat("games::i", 0, 0));
   std::vector<TGameCom> entries;
-  for (int k = 1; k <= n; ++k) {
-    const std::string key = "games::game" + std::to_string(k) + "::";
+  for (const TMoreGamesEntry& read : readMoreGamesEntries(*loadRCMFile(dataPrefix + "data/MORE_GAMES.dat"))) {
     TGameCom entry;
-    entry.img = centredImg(file->getString(key + "gfx"));
-    entry.id = static_cast<int>(file->getFloat(key + "id", 0, 0));
-    entry.url = file->getString(key + "url");
-    entry.txt = file->getString(key + "txt");
+    entry.img = centredImg(read.gfx);
+    entry.id = read.id;
+    entry.url = read.url;
+    entry.txt = read.txt;
     entries.push_back(std::move(entry));
   }
   placeEntries(std::move(entries));

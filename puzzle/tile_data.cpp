@@ -1,8 +1,11 @@
 #include "puzzle/tile_data.h"
 
+#include <algorithm>
+
 #include "core/globals.h"
 #include "resources/img.h"
 #include "resources/rcm_file.h"
+#include "resources/truncate.h"
 
 std::vector<std::shared_ptr<TTileData>> tileDataList;
 TTileImages tileImages;
@@ -30,11 +33,12 @@ float heightOf(const gfx::ImagePtr& image) { return image ? static_cast<float>(i
 
 void readTileTable(const TRCMFile& file, bool loadImages) {
   tileDataList.clear();
-  const int n = static_cast<int>(file.getFloat("tiles::i"));
+  // More than a thousand picture tiles is a broken file, not a billion entries to read.
+  const int n = std::min(truncToInt(file.getFloat("tiles::i")), 1000);
   for (int i = 1; i <= n; ++i) {
     const std::string key = "tiles::tile" + std::to_string(i) + "::";
     auto td = std::make_shared<TTileData>();
-    td->id = static_cast<int>(file.getFloat(key + "id"));
+    td->id = truncToInt(file.getFloat(key + "id"));
     if (loadImages)
       for (int s = 0; s < kTileSizes; ++s) td->img[s] = loadPlainMidHandled(file.getString(key + "gfx" + std::to_string(s)));
     tileDataList.push_back(td);

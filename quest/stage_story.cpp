@@ -5,6 +5,7 @@
 
 #include "core/globals.h"
 #include "resources/rcm_file.h"
+#include "resources/truncate.h"
 #include "resources/txt_file.h"
 
 void TStoryPart::CutTexts(const std::function<float(const std::string&)>& width, float lineHeight) {
@@ -30,13 +31,13 @@ std::vector<TStoryPartPtr> loadStories(const std::function<float(const std::stri
   const auto text = loadTxt(dataPrefix + "txt/#LANG#/story.txt");
   if (!file || !text) return stories;
   // One story per stage; a count beyond any quest's size is a broken file, not a story list.
-  const int count = std::min(static_cast<int>(file->getFloat("story::i")), 1000);
+  const int count = std::min(truncToInt(file->getFloat("story::i")), 1000);
   for (int k = 1; k <= count; ++k) {
     const std::string key = "story::story" + std::to_string(k) + "::";
     auto story = std::make_shared<TStoryPart>();
-    story->id = static_cast<int>(file->getFloat(key + "id"));
-    story->title = getLine(*text, static_cast<int>(file->getFloat(key + "title")));
-    story->standardTxt = getLine(*text, static_cast<int>(file->getFloat(key + "txt")));
+    story->id = truncToInt(file->getFloat(key + "id"));
+    story->title = getLine(*text, truncToInt(file->getFloat(key + "title")));
+    story->standardTxt = getLine(*text, truncToInt(file->getFloat(key + "txt")));
     story->CutTexts(width, lineHeight);
     stories.push_back(story);
   }

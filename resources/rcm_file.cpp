@@ -9,7 +9,16 @@
 
 namespace {
 
-std::vector<std::string> pathParts(const std::string& path) { return splitText(path, "::", "", ""); }
+// The parts of a path between "::", as splitText(path, "::", "", "") gives them (an empty last
+// part is dropped), found without walking the path character by character.
+std::vector<std::string> pathParts(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t cut; (cut = path.find("::", start)) != std::string::npos; start = cut + 2)
+    parts.push_back(path.substr(start, cut - start));
+  if (start < path.size()) parts.push_back(path.substr(start));
+  return parts;
+}
 
 // Drops the first two characters (blank and opening quote) and the last (closing quote).
 std::string unquote(const std::string& piece) {

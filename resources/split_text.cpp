@@ -21,20 +21,22 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
       i += separator.size();
       continue;
     }
-    std::size_t len = utf8CharLength(text, i);
-    std::string character = text.substr(i, len);
+    // The character is compared and copied where it stands: every key lookup of a data file
+    // comes through here.
+    const std::size_t at = i, len = utf8CharLength(text, i);
     i += len;
     if (!openMark.empty()) {
-      if (!insideMarks && character == openMark) {
+      const auto isMark = [&](const std::string& mark) { return mark.size() == len && text.compare(at, len, mark) == 0; };
+      if (!insideMarks && isMark(openMark)) {
         insideMarks = true;
         continue;
       }
-      if (character == closeMark) {
+      if (isMark(closeMark)) {
         insideMarks = false;
         continue;
       }
     }
-    piece += character;
+    piece.append(text, at, len);
   }
   if (!piece.empty()) pieces.push_back(piece);
   return pieces;

@@ -20,6 +20,8 @@ constexpr float CAPTION_LINE_GAP = 1;
 constexpr float CAPTION_FADE_STEP = 0.02f;
 // More than a story could ever show; a damaged table must not ask for a billion captions.
 constexpr int kMostCaptions = 1000;
+// An hour in milliseconds; the time is added to the clock, which a longer one could overflow.
+constexpr int kLongestCaption = 3600000;
 
 int captionHeight(const std::string& text, const gfx::FontPtr& font) {
   if (!font) return 0;
@@ -62,8 +64,8 @@ std::vector<TStoryTextPtr> loadCaptions(const std::string& tablePath, const std:
   for (int k = 1; k <= count; ++k) {
     const std::string key = "texts::text" + std::to_string(k);
     auto caption = std::make_shared<TStoryText>();
-    caption->text = getLine(*lines, static_cast<int>(table->getFloat(key + "::txt")));
-    caption->time = static_cast<int>(table->getFloat(key + "::time"));
+    caption->text = getLine(*lines, truncToInt(table->getFloat(key + "::txt")));
+    caption->time = std::min(truncToInt(table->getFloat(key + "::time")), kLongestCaption);
     caption->startY = static_cast<int>(CAPTION_CENTRE_Y - captionHeight(caption->text, font) / 2.0f);
     captions.push_back(caption);
   }

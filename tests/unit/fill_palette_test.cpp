@@ -121,6 +121,26 @@ TEST(ColourTable, ReadsIdsAndColoursInFileOrder) {
   colorList.clear();
 }
 
+// A count no palette comes near is a broken file: a thousand colours are read at most.
+TEST(ColourTable, ADamagedCountReadsAThousandColoursAtMost) {
+  const struct {
+    std::string count;
+    std::size_t colours;
+  } cases[] = {{"2", 2}, {"-2", 0}, {"5000", 1000}, {"1e10", 1000}};
+  TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("count " + c.count);
+    const std::string path = puzzletest::put(
+        folder, "colors.dat", "colors {\n\ti = " + c.count + "\n\tcolor1 {\n\t\tid = 4\n\t\trgb = 1, 2, 3\n\t}\n}\n");
+    readColorTable(*loadRCMFile(path), false);
+    ASSERT_EQ(colorList.size(), c.colours);
+    if (!colorList.empty()) {
+      EXPECT_EQ(colorList[0]->id, 4);
+    }
+  }
+  colorList.clear();
+}
+
 TEST(ColourTable, DigitsOfSizeZeroAndOneShareAFile) {
   EXPECT_EQ(digitPath(3, 0, false), "gfx/numbers/3_1.png");
   EXPECT_EQ(digitPath(3, 1, false), "gfx/numbers/3_1.png");

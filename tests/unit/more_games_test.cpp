@@ -2,14 +2,18 @@
 // click opens which link.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "menus/more_games.h"
+#include "menus/more_games_table.h"
 #include "platform/frame_delta.h"
 #include "resources/mouse.h"
+#include "resources/rcm_file.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -151,6 +155,36 @@ TEST_F(Carousel, WithoutEntriesThereIsNothingToBrowseOrClick) {
   EXPECT_FLOAT_EQ(screen.dP, 0);
   clickAt(210, 340);
   EXPECT_TRUE(opened.empty());
+}
+
+// The table as read, covers not loaded: a count or an id out of the int range, or a count
+// no list of games comes near, is a damaged file.
+TEST(MoreGamesTable, ReadsTheEntriesAndAThousandAtMost) {
+  const struct {
+    std::string count, id;
+    std::size_t entries;
+    int firstId;
+  } cases[] = {
+      {"2", "7", 2, 7},   {"2", "7.9", 2, 7},     {"-2", "7", 0, 0},           {"5000", "7", 1000, 7},
+      {"1e10", "7", 1000, 7}, {"1", "1e10", 1, INT_MAX}, {"1", "-1e10", 1, INT_MIN},
+  };
+  TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("count " + c.count + ", id " + c.id);
+    folder.write("MORE_GAMES.dat", "games {\n\ti = " + c.count + "\n\tgame1 {\n\t\tid = " + c.id +
+                                       "\n\t\tgfx = \"gfx/more/a.png\"\n\t\turl = \"https://example.org/a\"\n"
+                                       "\t\ttxt = \"A game\"\n\t}\n}\n");
+    const std::vector<TMoreGamesEntry> entries = readMoreGamesEntries(*loadRCMFile(folder.path("MORE_GAMES.dat")));
+    ASSERT_EQ(entries.size(), c.entries);
+    if (entries.empty()) continue;
+    EXPECT_EQ(entries[0].id, c.firstId);
+    EXPECT_EQ(entries[0].gfx, "gfx/more/a.png");
+    EXPECT_EQ(entries[0].url, "https://example.org/a");
+    EXPECT_EQ(entries[0].txt, "A game");
+    if (entries.size() > 1) {
+      EXPECT_EQ(entries[1].url, "") << "an entry the file lacks reads as blank";
+    }
+  }
 }
 
 }  // namespace

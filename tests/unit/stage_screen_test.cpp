@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "quest/map_screen.h"
 #include "quest/stage_screen.h"
 #include "quest_fixture.h"
+#include "resources/txt_file.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -143,6 +146,50 @@ TEST(StageStory, WrapsAtTheStoryWidthAndCentresOnTheStoryLine) {
   EXPECT_EQ(story.txt, (std::vector<std::string>{" aaaa bbbb", "cccccccccccccccccccccc", "dd"}));
   EXPECT_FLOAT_EQ(story.hh, 90);
   EXPECT_FLOAT_EQ(story.startY, 595);
+}
+
+// Stories read from a table written here; the story text has two lines.
+class StageStoryFiles : public testing::Test {
+ protected:
+  TempFolder folder;
+  CurrentFolder inFolder{folder.root()};
+
+  StageStoryFiles() { folder.write("txt/en/story.txt", "Honey Meadow\nOnce upon a time\n"); }
+
+  std::vector<TStoryPartPtr> load(const std::string& table) {
+    folder.write("data/stagesStory.dat", table);
+    return loadStories([](const std::string& text) { return static_cast<float>(text.size()) * 10; }, 30);
+  }
+};
+
+TEST_F(StageStoryFiles, DamagedNumbersReadAsTheNearestIntegers) {
+  const auto table = [](const std::string& count, const std::string& id, const std::string& title) {
+    return "story {\n\ti = " + count + "\n\tstory1 {\n\t\tid = " + id + "\n\t\ttitle = " + title +
+           "\n\t\ttxt = 2\n\t}\n}\n";
+  };
+  const struct {
+    std::string count, id, title;
+    std::size_t stories;
+    int firstId;
+    std::string firstTitle;
+  } cases[] = {
+      {"1", "2", "1", 1, 2, "Honey Meadow"},
+      {"1.9", "2.9", "1.5", 1, 2, "Honey Meadow"},
+      {"-3", "2", "1", 0, 0, ""},
+      // Beyond the int range: the count stops at a thousand, an id at the nearest int.
+      {"1e10", "1e10", "1e10", 1000, INT_MAX, BEYOND_TEXT_MARKER},
+      {"1", "-1e10", "-1e10", 1, INT_MIN, BEYOND_TEXT_MARKER},
+      {"1", "1e999", "1", 1, INT_MAX, "Honey Meadow"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("count " + c.count + ", id " + c.id + ", title " + c.title);
+    const std::vector<TStoryPartPtr> stories = load(table(c.count, c.id, c.title));
+    ASSERT_EQ(stories.size(), c.stories);
+    if (stories.empty()) continue;
+    EXPECT_EQ(stories[0]->id, c.firstId);
+    EXPECT_EQ(stories[0]->title, c.firstTitle);
+    EXPECT_EQ(stories[0]->standardTxt, "Once upon a time");
+  }
 }
 
 }  // namespace

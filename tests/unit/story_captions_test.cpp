@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -146,6 +147,26 @@ TEST_F(CaptionFiles, ADamagedCountAsksForNoMoreCaptionsThanAStoryCouldShow) {
   const std::vector<TStoryTextPtr> captions = loadCaptions("data/cap.dat", "txt/#LANG#/cap.txt", font);
   ASSERT_EQ(captions.size(), 1000u);
   EXPECT_EQ(captions[0]->text, "A short one");
+}
+
+TEST_F(CaptionFiles, NumbersBeyondTheIntRangeReadAsTheNearestIntAndAnHourAtMost) {
+  const struct {
+    std::string txt, time;
+    std::string text;
+    int ms;
+  } cases[] = {
+      {"1e10", "1e10", BEYOND_TEXT_MARKER, 3600000},
+      {"1", "-1e10", "A short one", INT_MIN},
+      {"-1e10", "1e999", BEYOND_TEXT_MARKER, 3600000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("txt " + c.txt + ", time " + c.time);
+    folder.write("data/cap.dat", "texts {\n\ti = 1\n\ttext1 {\n\t\ttxt = " + c.txt + "\n\t\ttime = " + c.time + "\n\t}\n}\n");
+    const std::vector<TStoryTextPtr> captions = loadCaptions("data/cap.dat", "txt/#LANG#/cap.txt", font);
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0]->text, c.text);
+    EXPECT_EQ(captions[0]->time, c.ms);
+  }
 }
 
 // The shipped captions: every one fits the band below the picture (at most three rows) and
