@@ -1,12 +1,10 @@
 #include "menus/more_games_table.h"
 
-#include <algorithm>
-
 #include "resources/truncate.h"
 
 std::vector<TMoreGamesEntry> readMoreGamesEntries(const TRCMFile& file) {
   // A count beyond any list of games is a broken file, not a billion covers to load.
-  const int n = std::min(truncToInt(file.getFloat("games::i")), 1000);
+  const int n = savedCount(file.getFloat("games::i"), 1000);
   std::vector<TMoreGamesEntry> entries;
   for (int k = 1; k <= n; ++k) {
     const std::string key = "games::game" + std::to_string(k) + "::";

@@ -1,7 +1,5 @@
 #include "puzzle/color.h"
 
-#include <algorithm>
-
 #include "core/globals.h"
 #include "puzzle/level.h"
 #include "puzzle/tile.h"
@@ -62,7 +60,7 @@ std::shared_ptr<TImg> loadCached(const std::string& path, bool midHandled) {
 void readColorTable(const TRCMFile& file, bool loadImages) {
   colorList.clear();
   // A palette of more than a thousand colours is a broken file, not a billion entries to read.
-  const int n = std::min(truncToInt(file.getFloat("colors::i")), 1000);
+  const int n = savedCount(file.getFloat("colors::i"), 1000);
   for (int i = 1; i <= n; ++i) {
     const std::string key = "colors::color" + std::to_string(i) + "::";
     auto colour = std::make_shared<TColor>();

@@ -1,7 +1,5 @@
 #include "puzzle/tile_data.h"
 
-#include <algorithm>
-
 #include "core/globals.h"
 #include "resources/img.h"
 #include "resources/rcm_file.h"
@@ -34,7 +32,7 @@ float heightOf(const gfx::ImagePtr& image) { return image ? static_cast<float>(i
 void readTileTable(const TRCMFile& file, bool loadImages) {
   tileDataList.clear();
   // More than a thousand picture tiles is a broken file, not a billion entries to read.
-  const int n = std::min(truncToInt(file.getFloat("tiles::i")), 1000);
+  const int n = savedCount(file.getFloat("tiles::i"), 1000);
   for (int i = 1; i <= n; ++i) {
     const std::string key = "tiles::tile" + std::to_string(i) + "::";
     auto td = std::make_shared<TTileData>();

@@ -1,6 +1,5 @@
 #include "quest/stage_story.h"
 
-#include <algorithm>
 #include <sstream>
 
 #include "core/globals.h"
@@ -31,7 +30,7 @@ std::vector<TStoryPartPtr> loadStories(const std::function<float(const std::stri
   const auto text = loadTxt(dataPrefix + "txt/#LANG#/story.txt");
   if (!file || !text) return stories;
   // One story per stage; a count beyond any quest's size is a broken file, not a story list.
-  const int count = std::min(truncToInt(file->getFloat("story::i")), 1000);
+  const int count = savedCount(file->getFloat("story::i"), 1000);
   for (int k = 1; k <= count; ++k) {
     const std::string key = "story::story" + std::to_string(k) + "::";
     auto story = std::make_shared<TStoryPart>();

@@ -60,7 +60,7 @@ std::vector<TStoryTextPtr> loadCaptions(const std::string& tablePath, const std:
   std::shared_ptr<TRCMFile> table = loadRCMFile(dataPrefix + tablePath);
   std::shared_ptr<TTxtFile> lines = loadTxt(dataPrefix + textPath);
   std::vector<TStoryTextPtr> captions;
-  const int count = std::clamp(truncToInt(table->getFloat("texts::i")), 0, kMostCaptions);
+  const int count = savedCount(table->getFloat("texts::i"), kMostCaptions);
   for (int k = 1; k <= count; ++k) {
     const std::string key = "texts::text" + std::to_string(k);
     auto caption = std::make_shared<TStoryText>();
