@@ -3,10 +3,12 @@
 // The tables: tutorial.dat, a stage file, the intro's caption table, globalSnd.dat,
 // colors.dat, atiles.dat, the stage stories (stagesStory.dat, then a line "----", then the
 // story text), particles.dat and MORE_GAMES.dat. Pictures, fonts and the other texts come from
-// the real data root.
+// the real data root. NONARIA_FUZZ_TABLE=k (0-8) sends every input to table k, for a long run
+// on one table; the first byte is then ignored.
 #include <stdlib.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +63,13 @@ struct ScratchRoot {
   }
 };
 
+// The table chosen for every input by NONARIA_FUZZ_TABLE, or -1 when the first byte picks.
+int fixedTable() {
+  const char* chosen = std::getenv("NONARIA_FUZZ_TABLE");
+  if (!chosen || *chosen < '0' || *chosen > '8' || chosen[1] != '\0') return -1;
+  return *chosen - '0';
+}
+
 }  // namespace
 
 // Undefined behaviour in a reader is a fault like a crash: stop on it so that the input is kept.
@@ -68,10 +77,11 @@ extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static ScratchRoot scratch;
+  static const int table = fixedTable();
   if (size == 0) return -1;
   const std::uint8_t* content = data + 1;
   const std::size_t length = size - 1;
-  switch (data[0] % 9) {
+  switch (table >= 0 ? table : data[0] % 9) {
     case 0: {
       TTutorial tutorial([]() -> TProfile* { return nullptr; });
       tutorial.loadTips(scratch.write("data/tutorial.dat", content, length));
