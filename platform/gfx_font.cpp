@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -22,6 +23,9 @@ FT_Library library() {
 }
 
 constexpr int kPageSize = 512;
+// A page starts this many rows high and doubles as its shelves go down: most faces need a
+// fraction of a page.
+constexpr int kFirstPageRows = 64;
 
 struct Glyph {
   int page = -1;
@@ -92,9 +96,9 @@ class Font {
     }
     if (pages_.empty() || shelfY_ + glyph.height + 1 > kPageSize) {
       auto page = std::make_shared<detail::Texture>();
-      page->width = page->height = kPageSize;
+      page->width = kPageSize;
+      page->height = 0;
       page->keepPixels = true;
-      page->pixels.assign(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
       pages_.push_back(page);
       shelfX_ = shelfY_ = 1;
       shelfHeight_ = 0;
@@ -104,6 +108,17 @@ class Font {
     glyph.y = shelfY_;
     shelfX_ += glyph.width + 1;
     shelfHeight_ = std::max(shelfHeight_, glyph.height);
+    reachRow(*pages_.back(), shelfY_ + glyph.height + 1);
+  }
+
+  // The page grows (its texture made anew) until it holds `rows` rows.
+  static void reachRow(detail::Texture& page, int rows) {
+    if (page.height >= rows) return;
+    int height = std::max(page.height, kFirstPageRows);
+    while (height < rows) height *= 2;
+    page.height = std::min(height, kPageSize);
+    page.pixels.resize(static_cast<std::size_t>(kPageSize) * static_cast<std::size_t>(page.height), 0);
+    page.dirty = true;
   }
 
   std::vector<unsigned char> bytes_;  // FreeType reads the face from here for the font's life
@@ -148,9 +163,10 @@ void drawText(const std::string& utf8Text, float x, float y, bool centerX, bool 
       const float gy = top + font->ascender() - static_cast<float>(glyph.top);
       float xs[4], ys[4];
       detail::transformRect(x, y, static_cast<float>(glyph.width), static_cast<float>(glyph.height), -gx, -gy, xs, ys);
-      const float u0 = static_cast<float>(glyph.x) / kPageSize, v0 = static_cast<float>(glyph.y) / kPageSize;
+      const float rows = static_cast<float>(page.height);
+      const float u0 = static_cast<float>(glyph.x) / kPageSize, v0 = static_cast<float>(glyph.y) / rows;
       const float u1 = static_cast<float>(glyph.x + glyph.width) / kPageSize;
-      const float v1 = static_cast<float>(glyph.y + glyph.height) / kPageSize;
+      const float v1 = static_cast<float>(glyph.y + glyph.height) / rows;
       const detail::Corner corners[4] = {
           {xs[0], ys[0], u0, v0}, {xs[1], ys[1], u1, v0}, {xs[2], ys[2], u1, v1}, {xs[3], ys[3], u0, v1}};
       detail::pushQuad(page, corners, false);
