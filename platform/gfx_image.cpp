@@ -178,6 +178,7 @@ void decodeEncoded(Texture& texture) {
     texture.pixels.assign(static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height), 0);
     return;
   }
+  texture.decodedOpaque = allOpaque(rgba);
   texture.pixels.resize(rgba.size());
   std::transform(rgba.begin(), rgba.end(), texture.pixels.begin(), premultiply);
 }
@@ -209,7 +210,20 @@ ImagePtr pictureImage(int width, int height, const std::vector<std::uint32_t>& r
   }
   return createImage(width, height, rgba, flags);
 }
+
+// The textures that can be decoded again from their file's bytes.
+std::vector<std::weak_ptr<detail::Texture>>& decodedPictures() {
+  static std::vector<std::weak_ptr<detail::Texture>> all;
+  return all;
+}
 }  // namespace
+
+void releaseDecodedPictures() {
+  auto& all = decodedPictures();
+  std::erase_if(all, [](const std::weak_ptr<detail::Texture>& picture) { return picture.expired(); });
+  for (const auto& picture : all)
+    if (auto texture = picture.lock()) texture->releaseDecoded();
+}
 
 ImagePtr loadImageFromMemory(const std::vector<unsigned char>& bytes, int flags) {
   int width = 0, height = 0;
@@ -221,20 +235,22 @@ ImagePtr loadImageFromMemory(const std::vector<unsigned char>& bytes, int flags)
 ImagePtr loadImage(const std::string& path, int flags) {
   std::optional<std::vector<unsigned char>> bytes = files::readBytes(path);
   if (!bytes) return nullptr;
-  // A big opaque picture gets a texture of its own; it is decoded when it is first drawn, so
-  // that loading a screen costs little time and a picture never shown costs no memory.
+  // A picture that gets a texture of its own is decoded when it is drawn, so that loading a
+  // screen costs little time and a picture not on the screen costs no memory. Whether one with
+  // an alpha channel is opaque after all is not known then: it is drawn blended.
   const bool png = bytes->size() >= 8 && (*bytes)[0] == 0x89 && (*bytes)[1] == 'P';
   std::optional<PictureHeader> header = png ? pngHeader(*bytes) : jpegHeader(*bytes);
   const bool ownTexture = flags != IMAGE_DEFAULT && ((flags & IMAGE_FILTERED) == 0 || (flags & IMAGE_MIPMAPPED) != 0);
-  if (header && header->opaque && (ownTexture || !detail::fitsAtlas(header->width, header->height))) {
+  if (header && (ownTexture || !detail::fitsAtlas(header->width, header->height))) {
     auto texture = std::make_shared<detail::Texture>();
     texture->width = header->width;
     texture->height = header->height;
     texture->filtered = flags == IMAGE_DEFAULT || (flags & IMAGE_FILTERED) != 0;
     texture->mipmapped = flags != IMAGE_DEFAULT && (flags & IMAGE_MIPMAPPED) != 0;
     texture->encoded = std::make_shared<const std::vector<unsigned char>>(std::move(*bytes));
+    decodedPictures().push_back(texture);
     return std::make_shared<detail::ImageImpl>(texture, header->width, header->height,
-                                               std::vector<std::pair<int, int>>{{0, 0}}, true);
+                                               std::vector<std::pair<int, int>>{{0, 0}}, header->opaque);
   }
   int width = 0, height = 0;
   std::vector<std::uint32_t> rgba;

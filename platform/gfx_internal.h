@@ -23,6 +23,7 @@ struct Texture {
   // A big picture is decoded from its file's bytes only when it is first drawn (and again
   // after the context was lost); until then `pixels` is empty.
   std::shared_ptr<const std::vector<unsigned char>> encoded;
+  bool decodedOpaque = false;  // found when decoded: every pixel has full alpha
   bool dirty = true;
   unsigned long long serial = 0;  // changes with every upload: same serial, same pixels
   std::vector<std::uint32_t> pixels;
@@ -36,6 +37,9 @@ struct Texture {
   // Before the context goes: a texture whose pixels only the driver holds takes them back,
   // so that the next context can be given them.
   void takeBackPixelsFromDriver();
+  // A picture with its file's bytes lets go of its pixels and of the driver's texture; the
+  // next bind decodes it again.
+  void releaseDecoded();
 
  private:
   bool dirtyRowsOnly_ = false;
@@ -53,7 +57,7 @@ class ImageImpl final : public Image {
             bool opaque, int placeX = 0, int placeY = 0)
       : texture_(std::move(texture)), frameWidth_(frameWidth), frameHeight_(frameHeight),
         frameOrigins_(std::move(frameOrigins)), opaque_(opaque), placeX_(placeX), placeY_(placeY) {}
-  bool opaque() const { return opaque_; }
+  bool opaque() const { return opaque_ || (texture_->encoded && texture_->decodedOpaque); }
   int placeX() const { return placeX_; }
   int placeY() const { return placeY_; }
   int width() const override { return frameWidth_; }
