@@ -229,8 +229,7 @@ void Texture::stopKeepingPixels() {
   if (id && !dirty) std::vector<std::uint32_t>().swap(pixels);
 }
 
-void Texture::releaseDecoded() {
-  if (!encoded) return;
+void Texture::releasePixels() {
   if (id && contextAlive() && context_ == contextNumber()) {
     flushBatch();
     layerInterrupted();
