@@ -37,8 +37,9 @@ struct Glyph {
 
 class Font {
  public:
-  Font(std::vector<unsigned char> bytes, int size) : bytes_(std::move(bytes)) {
-    if (!library() || FT_New_Memory_Face(library(), bytes_.data(), static_cast<FT_Long>(bytes_.size()), 0, &face_) != 0) {
+  Font(std::shared_ptr<const std::vector<unsigned char>> bytes, int size) : bytes_(std::move(bytes)) {
+    if (!library() ||
+        FT_New_Memory_Face(library(), bytes_->data(), static_cast<FT_Long>(bytes_->size()), 0, &face_) != 0) {
       face_ = nullptr;
       return;
     }
@@ -121,7 +122,8 @@ class Font {
     page.dirty = true;
   }
 
-  std::vector<unsigned char> bytes_;  // FreeType reads the face from here for the font's life
+  // FreeType reads the face from here for the font's life; the sizes of one face share it.
+  std::shared_ptr<const std::vector<unsigned char>> bytes_;
   FT_Face face_ = nullptr;
   float ascender_ = 0, lineHeight_ = 0;
   std::unordered_map<std::uint32_t, Glyph> glyphs_;
@@ -129,9 +131,22 @@ class Font {
   int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
 };
 
+namespace {
+// The face's bytes as a font already holds them, or a new copy.
+std::shared_ptr<const std::vector<unsigned char>> sharedFaceBytes(const std::vector<unsigned char>& ttf) {
+  static std::vector<std::weak_ptr<const std::vector<unsigned char>>> held;
+  std::erase_if(held, [](const auto& bytes) { return bytes.expired(); });
+  for (const auto& candidate : held)
+    if (auto bytes = candidate.lock(); bytes && *bytes == ttf) return bytes;
+  auto bytes = std::make_shared<const std::vector<unsigned char>>(ttf);
+  held.push_back(bytes);
+  return bytes;
+}
+}  // namespace
+
 FontPtr loadFont(const std::vector<unsigned char>& ttf, int size) {
   if (ttf.empty() || size <= 0) return nullptr;
-  auto font = std::make_shared<Font>(ttf, size);
+  auto font = std::make_shared<Font>(sharedFaceBytes(ttf), size);
   if (!font->valid()) return nullptr;
   return font;
 }
