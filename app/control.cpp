@@ -1,5 +1,6 @@
 #include "app/control.h"
 
+#include "platform/gfx.h"
 #include "platform/system.h"
 #include "platform/trace.h"
 
@@ -23,6 +24,8 @@ bool runFlow(const std::vector<FlowEntry>& table, const std::string& start, std:
       return false;
     }
     where = match->action();
+    // The next screen decodes again the pictures it draws.
+    gfx::releaseDecodedPictures();
     sys::giveBackFreedMemory();
   }
 }

@@ -121,6 +121,10 @@ class Image {
 };
 
 ImagePtr loadImage(const std::string& path, int flags = IMAGE_DEFAULT);  // PNG or JPEG; null on failure
+// The pictures loadImage gave a texture of their own keep their file's bytes and are decoded
+// when drawn. This lets go of their decoded pixels, in the program and in the driver, until
+// they are drawn again; the game calls it whenever it goes from one screen to another.
+void releaseDecodedPictures();
 ImagePtr loadImageFromMemory(const std::vector<unsigned char>& bytes, int flags = IMAGE_DEFAULT);
 // Decodes PNG or JPEG bytes into straight-alpha pixels without making an image.
 bool decodeImage(const std::vector<unsigned char>& bytes, int& width, int& height, std::vector<std::uint32_t>& rgba);

@@ -94,6 +94,18 @@ std::shared_ptr<AtlasPlace> placeInAtlas(int width, int height, const std::vecto
   return std::make_shared<AtlasPlace>(AtlasPlace{all.back().texture, x + 1, y + 1});
 }
 
+namespace {
+unsigned gGeneration = 1;
+}  // namespace
+
+void releaseAtlasPages() {
+  for (Page& page : pages()) page.texture->releasePixels();
+  pages().clear();
+  ++gGeneration;
+}
+
+unsigned atlasGeneration() { return gGeneration; }
+
 void keepAtlasPagesForTheNextContext() {
   for (Page& page : pages()) page.texture->takeBackPixelsFromDriver();
 }

@@ -229,6 +229,19 @@ void Texture::stopKeepingPixels() {
   if (id && !dirty) std::vector<std::uint32_t>().swap(pixels);
 }
 
+void Texture::releasePixels() {
+  if (id && contextAlive() && context_ == contextNumber()) {
+    flushBatch();
+    layerInterrupted();
+    if (gBatchTexture == id) gBatchTexture = 0;  // binding a deleted name would make it anew
+    glDeleteTextures(1, &id);
+  }
+  id = 0;
+  dirty = true;
+  dirtyRowsOnly_ = false;
+  std::vector<std::uint32_t>().swap(pixels);
+}
+
 void Texture::takeBackPixelsFromDriver() {
   if (!id || !pixels.empty() || encoded || !contextAlive() || context_ != contextNumber()) return;
   flushBatch();

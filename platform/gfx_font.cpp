@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -22,6 +23,9 @@ FT_Library library() {
 }
 
 constexpr int kPageSize = 512;
+// A page starts this many rows high and doubles as its shelves go down: most faces need a
+// fraction of a page.
+constexpr int kFirstPageRows = 64;
 
 struct Glyph {
   int page = -1;
@@ -33,8 +37,9 @@ struct Glyph {
 
 class Font {
  public:
-  Font(std::vector<unsigned char> bytes, int size) : bytes_(std::move(bytes)) {
-    if (!library() || FT_New_Memory_Face(library(), bytes_.data(), static_cast<FT_Long>(bytes_.size()), 0, &face_) != 0) {
+  Font(std::shared_ptr<const std::vector<unsigned char>> bytes, int size) : bytes_(std::move(bytes)) {
+    if (!library() ||
+        FT_New_Memory_Face(library(), bytes_->data(), static_cast<FT_Long>(bytes_->size()), 0, &face_) != 0) {
       face_ = nullptr;
       return;
     }
@@ -92,9 +97,9 @@ class Font {
     }
     if (pages_.empty() || shelfY_ + glyph.height + 1 > kPageSize) {
       auto page = std::make_shared<detail::Texture>();
-      page->width = page->height = kPageSize;
+      page->width = kPageSize;
+      page->height = 0;
       page->keepPixels = true;
-      page->pixels.assign(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
       pages_.push_back(page);
       shelfX_ = shelfY_ = 1;
       shelfHeight_ = 0;
@@ -104,9 +109,21 @@ class Font {
     glyph.y = shelfY_;
     shelfX_ += glyph.width + 1;
     shelfHeight_ = std::max(shelfHeight_, glyph.height);
+    reachRow(*pages_.back(), shelfY_ + glyph.height + 1);
   }
 
-  std::vector<unsigned char> bytes_;  // FreeType reads the face from here for the font's life
+  // The page grows (its texture made anew) until it holds `rows` rows.
+  static void reachRow(detail::Texture& page, int rows) {
+    if (page.height >= rows) return;
+    int height = std::max(page.height, kFirstPageRows);
+    while (height < rows) height *= 2;
+    page.height = std::min(height, kPageSize);
+    page.pixels.resize(static_cast<std::size_t>(kPageSize) * static_cast<std::size_t>(page.height), 0);
+    page.dirty = true;
+  }
+
+  // FreeType reads the face from here for the font's life; the sizes of one face share it.
+  std::shared_ptr<const std::vector<unsigned char>> bytes_;
   FT_Face face_ = nullptr;
   float ascender_ = 0, lineHeight_ = 0;
   std::unordered_map<std::uint32_t, Glyph> glyphs_;
@@ -114,9 +131,22 @@ class Font {
   int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
 };
 
+namespace {
+// The face's bytes as a font already holds them, or a new copy.
+std::shared_ptr<const std::vector<unsigned char>> sharedFaceBytes(const std::vector<unsigned char>& ttf) {
+  static std::vector<std::weak_ptr<const std::vector<unsigned char>>> held;
+  std::erase_if(held, [](const auto& bytes) { return bytes.expired(); });
+  for (const auto& candidate : held)
+    if (auto bytes = candidate.lock(); bytes && *bytes == ttf) return bytes;
+  auto bytes = std::make_shared<const std::vector<unsigned char>>(ttf);
+  held.push_back(bytes);
+  return bytes;
+}
+}  // namespace
+
 FontPtr loadFont(const std::vector<unsigned char>& ttf, int size) {
   if (ttf.empty() || size <= 0) return nullptr;
-  auto font = std::make_shared<Font>(ttf, size);
+  auto font = std::make_shared<Font>(sharedFaceBytes(ttf), size);
   if (!font->valid()) return nullptr;
   return font;
 }
@@ -148,9 +178,10 @@ void drawText(const std::string& utf8Text, float x, float y, bool centerX, bool 
       const float gy = top + font->ascender() - static_cast<float>(glyph.top);
       float xs[4], ys[4];
       detail::transformRect(x, y, static_cast<float>(glyph.width), static_cast<float>(glyph.height), -gx, -gy, xs, ys);
-      const float u0 = static_cast<float>(glyph.x) / kPageSize, v0 = static_cast<float>(glyph.y) / kPageSize;
+      const float rows = static_cast<float>(page.height);
+      const float u0 = static_cast<float>(glyph.x) / kPageSize, v0 = static_cast<float>(glyph.y) / rows;
       const float u1 = static_cast<float>(glyph.x + glyph.width) / kPageSize;
-      const float v1 = static_cast<float>(glyph.y + glyph.height) / kPageSize;
+      const float v1 = static_cast<float>(glyph.y + glyph.height) / rows;
       const detail::Corner corners[4] = {
           {xs[0], ys[0], u0, v0}, {xs[1], ys[1], u1, v0}, {xs[2], ys[2], u1, v1}, {xs[3], ys[3], u0, v1}};
       detail::pushQuad(page, corners, false);

@@ -178,6 +178,7 @@ void decodeEncoded(Texture& texture) {
     texture.pixels.assign(static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height), 0);
     return;
   }
+  texture.decodedOpaque = allOpaque(rgba);
   texture.pixels.resize(rgba.size());
   std::transform(rgba.begin(), rgba.end(), texture.pixels.begin(), premultiply);
 }
@@ -195,52 +196,85 @@ ImagePtr createImage(int width, int height, const std::vector<std::uint32_t>& rg
 }
 
 namespace {
-// A picture from a file: small filtered ones share an atlas page (mipmaps would mix
-// neighbours, so mipmapped ones keep a texture of their own).
-ImagePtr pictureImage(int width, int height, const std::vector<std::uint32_t>& rgba, int flags) {
+// The textures that can be decoded again from their file's bytes.
+std::vector<std::weak_ptr<detail::Texture>>& decodedPictures() {
+  static std::vector<std::weak_ptr<detail::Texture>> all;
+  return all;
+}
+
+// A picture from a file's bytes. Small filtered ones share an atlas page, on which they are
+// put when first drawn (mipmaps would mix neighbours, so mipmapped ones keep a texture of their
+// own); bigger ones get a texture of their own, decoded when drawn. A picture whose header
+// cannot be read is decoded at once: none when that fails too.
+ImagePtr pictureImage(std::shared_ptr<const std::vector<unsigned char>> bytes, int flags) {
+  const bool png = bytes->size() >= 8 && (*bytes)[0] == 0x89 && (*bytes)[1] == 'P';
+  const std::optional<PictureHeader> header = png ? pngHeader(*bytes) : jpegHeader(*bytes);
   const bool filtered = flags == IMAGE_DEFAULT || (flags & IMAGE_FILTERED) != 0;
   const bool mipmapped = flags != IMAGE_DEFAULT && (flags & IMAGE_MIPMAPPED) != 0;
-  if (filtered && !mipmapped) {
-    std::vector<std::uint32_t> premultiplied(rgba.size());
-    std::transform(rgba.begin(), rgba.end(), premultiplied.begin(), detail::premultiply);
-    if (auto place = detail::placeInAtlas(width, height, premultiplied))
-      return std::make_shared<detail::ImageImpl>(place->page, width, height, std::vector<std::pair<int, int>>{{0, 0}},
-                                                 allOpaque(rgba), place->x, place->y);
+  if (header && filtered && !mipmapped && detail::fitsAtlas(header->width, header->height))
+    return std::make_shared<detail::ImageImpl>(std::move(bytes), header->width, header->height, header->opaque);
+  if (header) {
+    // Whether one with an alpha channel is opaque after all is found when it is decoded.
+    auto texture = std::make_shared<detail::Texture>();
+    texture->width = header->width;
+    texture->height = header->height;
+    texture->filtered = filtered;
+    texture->mipmapped = mipmapped;
+    texture->encoded = std::move(bytes);
+    decodedPictures().push_back(texture);
+    return std::make_shared<detail::ImageImpl>(texture, header->width, header->height,
+                                               std::vector<std::pair<int, int>>{{0, 0}}, header->opaque);
   }
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> rgba;
+  if (!decodeImage(*bytes, width, height, rgba)) return nullptr;
   return createImage(width, height, rgba, flags);
 }
 }  // namespace
 
+void releaseDecodedPictures() {
+  auto& all = decodedPictures();
+  std::erase_if(all, [](const std::weak_ptr<detail::Texture>& picture) { return picture.expired(); });
+  for (const auto& picture : all)
+    if (auto texture = picture.lock()) texture->releasePixels();
+  detail::releaseAtlasPages();
+}
+
 ImagePtr loadImageFromMemory(const std::vector<unsigned char>& bytes, int flags) {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> rgba;
-  if (!decodeImage(bytes, width, height, rgba)) return nullptr;
-  return pictureImage(width, height, rgba, flags);
+  return pictureImage(std::make_shared<const std::vector<unsigned char>>(bytes), flags);
 }
 
 ImagePtr loadImage(const std::string& path, int flags) {
   std::optional<std::vector<unsigned char>> bytes = files::readBytes(path);
   if (!bytes) return nullptr;
-  // A big opaque picture gets a texture of its own; it is decoded when it is first drawn, so
-  // that loading a screen costs little time and a picture never shown costs no memory.
-  const bool png = bytes->size() >= 8 && (*bytes)[0] == 0x89 && (*bytes)[1] == 'P';
-  std::optional<PictureHeader> header = png ? pngHeader(*bytes) : jpegHeader(*bytes);
-  const bool ownTexture = flags != IMAGE_DEFAULT && ((flags & IMAGE_FILTERED) == 0 || (flags & IMAGE_MIPMAPPED) != 0);
-  if (header && header->opaque && (ownTexture || !detail::fitsAtlas(header->width, header->height))) {
-    auto texture = std::make_shared<detail::Texture>();
-    texture->width = header->width;
-    texture->height = header->height;
-    texture->filtered = flags == IMAGE_DEFAULT || (flags & IMAGE_FILTERED) != 0;
-    texture->mipmapped = flags != IMAGE_DEFAULT && (flags & IMAGE_MIPMAPPED) != 0;
-    texture->encoded = std::make_shared<const std::vector<unsigned char>>(std::move(*bytes));
-    return std::make_shared<detail::ImageImpl>(texture, header->width, header->height,
-                                               std::vector<std::pair<int, int>>{{0, 0}}, true);
-  }
+  return pictureImage(std::make_shared<const std::vector<unsigned char>>(std::move(*bytes)), flags);
+}
+
+namespace detail {
+void ImageImpl::place() const {
+  if (!atlasBytes_ || (texture_ && atlasGeneration_ == atlasGeneration())) return;
   int width = 0, height = 0;
   std::vector<std::uint32_t> rgba;
-  if (!decodeImage(*bytes, width, height, rgba)) return nullptr;
-  return pictureImage(width, height, rgba, flags);
+  if (!decodeImage(*atlasBytes_, width, height, rgba) || width != frameWidth_ || height != frameHeight_) {
+    std::fprintf(stderr, "nonaria: a picture of %d x %d cannot be decoded; it stays empty\n", frameWidth_,
+                 frameHeight_);
+    width = frameWidth_, height = frameHeight_;
+    rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  }
+  opaque_ = allOpaque(rgba);
+  std::vector<std::uint32_t> premultiplied(rgba.size());
+  std::transform(rgba.begin(), rgba.end(), premultiplied.begin(), premultiply);
+  atlasGeneration_ = atlasGeneration();
+  if (auto place = placeInAtlas(width, height, premultiplied)) {
+    texture_ = place->page;
+    placeX_ = place->x;
+    placeY_ = place->y;
+  } else {
+    texture_ = makeTexture(width, height, rgba, IMAGE_FILTERED);
+    placeX_ = placeY_ = 0;
+  }
 }
+}  // namespace detail
 
 ImagePtr loadAnimImage(const std::string& path, int frameWidth, int frameHeight, int firstFrame, int count,
                        int flags) {

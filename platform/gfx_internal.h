@@ -23,6 +23,7 @@ struct Texture {
   // A big picture is decoded from its file's bytes only when it is first drawn (and again
   // after the context was lost); until then `pixels` is empty.
   std::shared_ptr<const std::vector<unsigned char>> encoded;
+  bool decodedOpaque = false;  // found when decoded: every pixel has full alpha
   bool dirty = true;
   unsigned long long serial = 0;  // changes with every upload: same serial, same pixels
   std::vector<std::uint32_t> pixels;
@@ -36,6 +37,9 @@ struct Texture {
   // Before the context goes: a texture whose pixels only the driver holds takes them back,
   // so that the next context can be given them.
   void takeBackPixelsFromDriver();
+  // Lets go of its pixels and of the driver's texture; a picture with its file's bytes is
+  // decoded again at the next bind.
+  void releasePixels();
 
  private:
   bool dirtyRowsOnly_ = false;
@@ -53,24 +57,35 @@ class ImageImpl final : public Image {
             bool opaque, int placeX = 0, int placeY = 0)
       : texture_(std::move(texture)), frameWidth_(frameWidth), frameHeight_(frameHeight),
         frameOrigins_(std::move(frameOrigins)), opaque_(opaque), placeX_(placeX), placeY_(placeY) {}
-  bool opaque() const { return opaque_; }
-  int placeX() const { return placeX_; }
-  int placeY() const { return placeY_; }
+  // A picture for an atlas page, decoded from its file's bytes and put on a page when it is
+  // drawn, and again after the pages were let go.
+  ImageImpl(std::shared_ptr<const std::vector<unsigned char>> bytes, int width, int height, bool opaque)
+      : frameWidth_(width), frameHeight_(height), frameOrigins_{{0, 0}}, opaque_(opaque), placeX_(0), placeY_(0),
+        atlasBytes_(std::move(bytes)) {}
+  bool opaque() const {
+    place();
+    return opaque_ || (texture_->encoded && texture_->decodedOpaque);
+  }
+  int placeX() const { return place(), placeX_; }
+  int placeY() const { return place(), placeY_; }
   int width() const override { return frameWidth_; }
   int height() const override { return frameHeight_; }
   int frames() const override { return static_cast<int>(frameOrigins_.size()); }
-  const TexturePtr& texture() const { return texture_; }
+  const TexturePtr& texture() const { return place(), texture_; }
   std::pair<int, int> frameOrigin(int frame) const {
     if (frame < 0 || frame >= frames()) frame = 0;
     return frameOrigins_[static_cast<std::size_t>(frame)];
   }
 
  private:
-  TexturePtr texture_;
+  void place() const;  // an atlas picture not on a current page is decoded and put on one
+  mutable TexturePtr texture_;
   int frameWidth_, frameHeight_;
   std::vector<std::pair<int, int>> frameOrigins_;
-  bool opaque_;
-  int placeX_, placeY_;
+  mutable bool opaque_;
+  mutable int placeX_, placeY_;
+  std::shared_ptr<const std::vector<unsigned char>> atlasBytes_;
+  mutable unsigned atlasGeneration_ = 0;
 };
 
 // Small pictures share big textures (atlas pages), so that a screen's many small images and
@@ -84,6 +99,10 @@ struct AtlasPlace {
 std::shared_ptr<AtlasPlace> placeInAtlas(int width, int height, const std::vector<std::uint32_t>& premultiplied);
 // Called before the context is deleted: full pages take their pixels back from the driver.
 void keepAtlasPagesForTheNextContext();
+// Lets go of every page; pictures are put on new pages when next drawn.
+void releaseAtlasPages();
+// Changes whenever the pages are let go.
+unsigned atlasGeneration();
 // The atlas pages as they stand (for tests of what they keep).
 std::vector<TexturePtr> atlasPages();
 

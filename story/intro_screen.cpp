@@ -26,8 +26,8 @@ void TIntro::setup() {
   loadPictures();
 }
 
-// Read and decoded once, while the loading screen runs, and kept: decoding them again at
-// each showing would hold up its first frame for a good third of a second.
+// Read while the loading screen runs; each is decoded when it is first drawn and let go
+// when the intro is left.
 void TIntro::loadPictures() {
   for (std::size_t i = 0; i < image.size(); ++i)
     image[i] = loadStoryPicture("gfx/story/story-" + std::to_string(i + 1) + ".jpg", MID_HANDLE);

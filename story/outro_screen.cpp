@@ -18,8 +18,8 @@ constexpr int kFlagInterval = 2000;
 
 void TOutro::setup() { belki = loadStoryPicture("gfx/story/panele.png"); }
 
-// Read and decoded at the first showing and kept: so few players see it that the loading
-// screen need not wait for them, and the first showing starts fast enough all the same.
+// Read at the first showing: so few players see it that the loading screen need not wait
+// for them. Each is decoded when it is first drawn and let go when the outro is left.
 void TOutro::loadPictures() {
   if (picturesLoaded_) return;
   picturesLoaded_ = true;

@@ -1,5 +1,6 @@
 // A full atlas page lets go of its pixels once the driver has them, and gets them back before
-// the context goes, so that pictures on it still draw in the next context.
+// the context goes, so that pictures on it still draw in the next context. Pictures from files
+// let go of what they hold between two screens and draw the same when shown again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -77,6 +78,48 @@ TEST(AtlasPages, PagesWhosePicturesAreAllGoneAreLetGo) {
   }
   EXPECT_LE(gfx::detail::atlasPages().size(), pagesBefore + 3);
   EXPECT_EQ(drawnColour(kept), gfx::rgba(10, 20, 30, 255) | 0xFF000000u) << "a page with a picture still held stays";
+  gfx::shutdown();
+}
+
+// Between two screens every picture read from a file lets go of its decoded pixels, in the
+// program and in the driver, whether it shares an atlas page or has a texture of its own, and
+// draws as before when it is shown again.
+TEST(AtlasPages, PicturesLetGoBetweenScreensDrawTheSameWhenShownAgain) {
+  struct Case {
+    const char* name;
+    int side;
+    int alpha;
+  };
+  const Case cases[] = {{"small, on a page", 40, 255}, {"small, with transparency", 40, 128},
+                        {"too big for a page", 600, 255}, {"too big, with transparency", 600, 128}};
+  drawtest::openCanvas();
+  TempFolder tmp;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = tmp.path(std::string(c.name) + ".png");
+    const std::uint32_t colour = gfx::rgba(200, 100, 50, c.alpha);
+    ASSERT_TRUE(gfx::savePng(path, c.side, c.side, std::vector<std::uint32_t>(static_cast<std::size_t>(c.side) * c.side, colour)));
+    const gfx::ImagePtr picture = gfx::loadImage(path);
+    ASSERT_TRUE(picture);
+    const auto centreColour = [&] {
+      gfx::cls();
+      gfx::drawImage(*picture, 0, 0);
+      int width = 0, height = 0;
+      const std::vector<std::uint32_t> screen = gfx::readLogicalPicture(width, height);
+      return screen.at(static_cast<std::size_t>(c.side / 2) * static_cast<std::size_t>(width) + c.side / 2);
+    };
+    const std::uint32_t first = centreColour();
+    EXPECT_NE(gfx::red(first), 0);
+    const gfx::detail::TexturePtr before = pageOf(picture);
+
+    gfx::releaseDecodedPictures();
+    EXPECT_EQ(before->id, 0u);
+    EXPECT_TRUE(before->pixels.empty());
+    for (const gfx::detail::TexturePtr& page : gfx::detail::atlasPages())
+      EXPECT_NE(page, before) << "a page let go is not filled again";
+
+    EXPECT_EQ(centreColour(), first);
+  }
   gfx::shutdown();
 }
 

@@ -198,6 +198,10 @@ TEST_F(Drawing, SmallPicturesFromFilesShareOneBatchAndKeepTheirOwnEdges) {
   ASSERT_TRUE(rg && blue);
   EXPECT_EQ(rg->width(), 4);
 
+  // The first showing puts the pictures on a page, each sending it anew; from then on they
+  // share one batch.
+  gfx::drawImage(*rg, 10, 10);
+  gfx::drawImage(*blue, 20, 10);
   pixel(0, 0);  // sends whatever was pending
   const long long before = gfx::drawCalls();
   gfx::drawImage(*rg, 10, 10);
