@@ -81,7 +81,13 @@ std::shared_ptr<AtlasPlace> placeInAtlas(int width, int height, const std::vecto
   }
   Texture& texture = *all.back().texture;
   const std::size_t rowsNeeded = static_cast<std::size_t>(y + h);
-  if (texture.pixels.size() < rowsNeeded * kPageSize) texture.pixels.resize(rowsNeeded * kPageSize, 0);
+  if (texture.pixels.size() < rowsNeeded * kPageSize) {
+    // Grown by the vector alone, a page's pixels could take up to twice a whole page.
+    constexpr std::size_t wholePage = static_cast<std::size_t>(kPageSize) * kPageSize;
+    if (texture.pixels.capacity() < rowsNeeded * kPageSize)
+      texture.pixels.reserve(std::min(wholePage, std::max(rowsNeeded * kPageSize, 2 * texture.pixels.capacity())));
+    texture.pixels.resize(rowsNeeded * kPageSize, 0);
+  }
   for (int row = -1; row <= height; ++row) {
     const int sourceRow = std::clamp(row, 0, height - 1);
     std::uint32_t* target = texture.pixels.data() + static_cast<std::size_t>(y + 1 + row) * kPageSize + x;

@@ -149,6 +149,7 @@ void countOpaqueQuad(const Corner (&corners)[4]);
 // sends what it holds and stops recording for this frame.
 bool recordBatch(GLuint texture, unsigned long long serial, int blend, const std::vector<Vertex>& vertices);
 void layerInterrupted();
+bool layerRecording();
 
 // Adds the thread CPU time its scope takes to the driver's share of the drawing statistics,
 // while driver calls are timed; around OpenGL calls (and the swap) only, never around the

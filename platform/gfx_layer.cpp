@@ -106,6 +106,8 @@ void drawKeptPicture() {
 }  // namespace
 
 namespace detail {
+bool layerRecording() { return gRecording; }
+
 bool recordBatch(GLuint texture, unsigned long long serial, int blend, const std::vector<Vertex>& vertices) {
   if (!gRecording) return false;
   gCurrent.batches.push_back({texture, serial, blend, gCurrent.vertices.size(), vertices.size()});
