@@ -121,8 +121,8 @@ void pushVertices(detail::Texture& texture, bool opaque, const detail::Corner* c
   if (gShortcuts && blends(blend)) {
     // A blend that adds nothing leaves every pixel as it was; an opaque source at full
     // alpha replaces what is under it, so it needs no blending. Not in the cached layer,
-    // though: drawn there unblended, the software driver's memory grows with every change of
-    // the layer until the level ends (by 150 MB over a 25 x 25 Fill level), and the layer
+    // though: drawn there unblended, painted tiles made the software driver hold more memory
+    // with each one until the level ended (150 MB over a 25 x 25 Fill level), and the layer
     // is drawn in full only on the frames it changes.
     if (gVertexColor == 0) return;
     if (blend == BLEND_ALPHA && opaque && gVertexColor >> 24 == 255 && !detail::layerRecording()) blend = BLEND_SOLID;

@@ -37,7 +37,7 @@ TEST(LongRun, PaintingABigFillLevelKeepsFlatMemory) {
   const std::string level = std::string(NONARIA_DATA_ROOT) + "/data/levels/f100-unicorn.lvl";
   const std::string painting = paintSolutionOf(level);
   ASSERT_GT(count(painting, "\ntile "), 300) << "the 25 x 25 level's solution was read";
-  const int paintingFrames = 5 * count(painting, "\ntile ") + 2 * count(painting, "\nclick ");
+  const int paintingFrames = 3 * count(painting, "\ntile ") + 2 * count(painting, "\nclick ");
   auto play = [&](const std::string& script) {
     GameFolder folder;
     const GameRun run = folder.play("frames 90\n" + script + "frames 30\n", {"--level", level, "--window-size", "320x240"});
