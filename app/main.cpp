@@ -19,10 +19,6 @@
 #include "platform/system.h"
 #include "platform/trace.h"
 
-#ifndef NONARIA_VERSION
-#define NONARIA_VERSION "0.1.0"
-#endif
-
 namespace {
 bool isFolder(const std::string& path) { return files::kind(path) == files::Kind::FOLDER; }
 
