@@ -29,6 +29,8 @@ if [ -n "$from_build" ]; then
   cp -rL "$source_dir/debian" "$tree/"
   build_args+=(-Ppkg.nonaria.prebuilt)
   export NONARIA_BUILD_DIR=$from_build
+  # No package of debugging symbols: the checks install the game's two packages alone.
+  export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }noddebs"
 else
   # dpkg-buildpackage writes into debian/ and beside the tree: a copy keeps the checkout clean.
   (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
@@ -41,7 +43,8 @@ else
 fi
 
 echo "Building the packages of nonaria $version (log: $work/build.log)"
-if ! (cd "$tree" && dpkg-buildpackage "${build_args[@]}") >"$work/build.log" 2>&1; then
+if ! (cd "$tree" && dpkg-buildpackage "${build_args[@]}") 2>&1 |
+       while IFS= read -r line; do printf '%(%T)T %s\n' -1 "$line"; done >"$work/build.log"; then
   tail -n 40 "$work/build.log" >&2
   exit 1
 fi
