@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/quit.h"
 #include "core/screens.h"
+#include "platform/system.h"
 #include "puzzle/main_game.h"
 #include "puzzle/play_profile.h"
 #include "quest/level_manager.h"
@@ -71,4 +72,8 @@ void loadQuest() {
   context.profilesFolder = dataFolder + "/Profiles";
   levelManager->setup();
   profileManager->loadProfiles();
+  // Told once, at start-up: what was damaged, restored or left out, and where it is kept.
+  std::string problems;
+  for (const std::string& problem : profileManager->loadProblems) problems += (problems.empty() ? "" : "\n") + problem;
+  if (!problems.empty()) sys::messageBox(problems);
 }

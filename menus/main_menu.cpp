@@ -231,17 +231,17 @@ void TMainMenu::goPlay() {
 
 void TMainMenu::goContinue() {
   TProfile* profile = profileManager->profile.get();
-  wynik = profile->GetActScreen();
   const bool picross = profile->tryb != 0;
-  std::shared_ptr<TLevel>& level = picross ? profile->levelPicross : profile->levelFill;
-  if (level) {
-    // A tutorial level is read again from its file, with its lessons.
-    if ((picross ? profile->actStageId_Picross : profile->actStageId_Fill) == 0) {
-      profile->QUEST_PrepareTutorialForActLevel();
-      profile->QUEST_LoadActLevel();
-    }
-    if (mainGame && level) mainGame->setLevel(level);
+  // A tutorial level is read again from its file, with its lessons.
+  if ((picross ? profile->actStageId_Picross : profile->actStageId_Fill) == 0) {
+    profile->QUEST_PrepareTutorialForActLevel();
+    profile->QUEST_LoadActLevel();
   }
+  const std::shared_ptr<TLevel>& level = picross ? profile->levelPicross : profile->levelFill;
+  wynik = profile->GetActScreen();
+  if (level && mainGame) mainGame->setLevel(level);
+  // Without a level to play the game screen would show an empty board: the map is the way on.
+  if (!level && wynik == "MAIN-GAME") wynik = "MAP-SCREEN";
   dFade = 1;
 }
 

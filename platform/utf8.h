@@ -1,5 +1,6 @@
 #pragma once
-// Decoding UTF-8 into code points; malformed bytes come out as U+FFFD one byte at a time.
+// Decoding UTF-8 into code points (malformed bytes come out as U+FFFD one byte at a time) and
+// encoding them back.
 
 #include <cstdint>
 #include <string>
@@ -25,6 +26,27 @@ inline std::uint32_t next(const std::string& text, std::size_t& i) {
   }
   i += static_cast<std::size_t>(extra) + 1;
   return code;
+}
+
+// The UTF-8 bytes of one code point.
+inline std::string encode(std::uint32_t code) {
+  std::string out;
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return out;
 }
 
 }  // namespace utf8

@@ -5,8 +5,10 @@
 #include "platform/utf8.h"
 #include "quest/level_manager.h"
 #include "quest/profile_list.h"
+#include "resources/rcm_file.h"
+#include "resources/split_text.h"
 
-std::string TProfile::GetId() const {
+std::string profileId(const std::string& name) {
   std::string id;
   auto append = [&](unsigned unit) { id += (id.empty() ? "" : "_") + std::to_string(unit); };
   for (std::size_t i = 0; i < name.size();) {
@@ -20,6 +22,45 @@ std::string TProfile::GetId() const {
   }
   return id;
 }
+
+std::string nameOfFolder(const std::string& folder) {
+  if (!isProfileFolderName(folder) || folder.size() > 4096) return "";
+  std::string name;
+  std::uint32_t highSurrogate = 0;
+  for (const std::string& part : splitText(folder, "_", "", "")) {
+    if (part.size() > 5) return "";
+    const std::uint32_t unit = static_cast<std::uint32_t>(std::stoul(part));
+    if (highSurrogate) {
+      if (unit < 0xDC00 || unit > 0xDFFF) return "";
+      name += utf8::encode(0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
+      highSurrogate = 0;
+    } else if (unit >= 0xD800 && unit <= 0xDBFF) {
+      highSurrogate = unit;
+    } else if (unit < 32 || unit == 127 || unit > 0xFFFF || (unit >= 0xDC00 && unit <= 0xDFFF)) {
+      return "";
+    } else {
+      name += utf8::encode(unit);
+    }
+  }
+  if (highSurrogate || writableText(name) != name || profileId(name) != folder) return "";
+  return name;
+}
+
+std::size_t characterCount(const std::string& utf8) {
+  std::size_t count = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+std::string firstCharacters(const std::string& utf8, std::size_t most) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i)
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && count++ == most) return utf8.substr(0, i);
+  return utf8;
+}
+
+std::string TProfile::GetId() const { return profileId(name); }
 
 int TProfile::HaveTip(const std::string& id) const {
   const std::string wanted = sys::utf8Upper(id);
@@ -162,10 +203,12 @@ std::shared_ptr<TStage> TProfile::QUEST_GetActStage() const {
   return context_->catalogue->getStageById(*actStageId(), tryb);
 }
 
+// Any trace of a quest under way counts, not only a level in progress: a level file lost or
+// damaged must not make the menu start the quest anew over the player's records.
 int TProfile::QUEST_CanContinue() const {
-  if (tryb == TRYB_PICROSS) return levelPicross || trybPicrossEnd ? 1 : 0;
-  if (tryb == TRYB_FILL) return levelFill || trybFillEnd ? 1 : 0;
-  return 0;
+  if (!actStages()) return 0;
+  const int endFlag = tryb == TRYB_PICROSS ? trybPicrossEnd : trybFillEnd;
+  return *actLevel() || endFlag || !actStages()->empty() || *actStageId() > 0 || *actLevelId() > 1 ? 1 : 0;
 }
 
 void TProfile::QUEST_SetLevelAndStage(int stageId, int levelId) {

@@ -34,7 +34,16 @@ class TProfileStage {
 using TProfileStagePtr = std::shared_ptr<TProfileStage>;
 
 constexpr int kPicrossTutorialLevels = 3;
+constexpr std::size_t kMaxNameLength = 15;  // characters
 constexpr int kFillTutorialLevels = 7;
+
+// How a profile's own file read when it was loaded.
+enum class ProfileLoad {
+  WHOLE,      // profile.dat read whole
+  RECOVERED,  // profile.dat was damaged: what came before the damage was kept
+  RESTORED,   // profile.dat was damaged or missing: its backup was read instead
+  MISSING,    // neither profile.dat nor its backup could be read: no progress but the levels
+};
 
 // The Picross `tool` and the input variant `gameType` are the fields the game screen reads of
 // the player it serves; the mode `tryb` is the quest they are on (the game screen plays the
@@ -116,6 +125,9 @@ class TProfile : public TPlayProfile {
 
   // The folder this profile's files were last read from or written to, "" for a new profile.
   const std::string& folder() const { return folder_; }
+  ProfileLoad howLoaded() const { return howLoaded_; }
+  // Where the damaged profile.dat was copied before anything is written over it; "" if none.
+  const std::string& damagedCopy() const { return damagedCopy_; }
   const TQuestContext* context() const { return context_; }
 
  private:
@@ -124,16 +136,31 @@ class TProfile : public TPlayProfile {
   int stagesPassed(const std::vector<TProfileStagePtr>& stages, int stagesTryb) const;
   const TProfileStage* findStage(int stageId) const;
   const TProfileLevel* findLevel(int stageId, int levelId) const;
+  void readFile(const TRCMFile& file);
+  void keepIdentity();
   void keepPositionInCatalogue();
+  std::shared_ptr<TLevel> levelOfPosition(int modeTryb, int stageId, int levelId) const;
   void setAsideStaleFolder(const std::string& folder) const;
+  bool folderOfAnotherPlayer(const std::string& id) const;
 
   const TQuestContext* context_;
   std::string folder_;
+  ProfileLoad howLoaded_ = ProfileLoad::WHOLE;
+  std::string damagedCopy_;
 };
 using TProfilePtr = std::shared_ptr<TProfile>;
 
 // A level that can be played in the mode: loaded, of that mode, with tiles.
 bool playableLevel(const std::shared_ptr<TLevel>& level, int tryb);
+
+// The folder name of a player's name: the 16-bit character codes of the name joined by "_".
+std::string profileId(const std::string& name);
+// The name a folder name stands for (the inverse of profileId), or "" when no name that can
+// be written to a file gives that folder name.
+std::string nameOfFolder(const std::string& folder);
+// Characters in a UTF-8 string, and the string cut after `most` of them.
+std::size_t characterCount(const std::string& utf8);
+std::string firstCharacters(const std::string& utf8, std::size_t most);
 
 // A profile read from a profile.dat path.
 TProfilePtr LoadProfile(const std::string& path, const TQuestContext* context);

@@ -2,11 +2,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/globals.h"
 #include "platform/files.h"
+#include "platform/system.h"
 #include "puzzle/level.h"
 #include "resources/truncate.h"
+#include "quest/damaged_file.h"
 #include "quest/level_manager.h"
 #include "quest/profile.h"
+#include "quest/profile_list.h"
 #include "quest/saved_number.h"
 #include "resources/rcm_file.h"
 #include "resources/split_text.h"
@@ -47,17 +51,15 @@ void saveStages(TRCMFile& file, const std::string& group, const std::vector<TPro
   }
 }
 
-std::vector<TProfileStagePtr> loadStages(const TRCMFile& file, const std::string& group) {
+std::vector<TProfileStagePtr> readStages(const TRCMFile& file, const std::string& group) {
   std::vector<TProfileStagePtr> stages;
   const int count = savedCount(file.getFloat(group + "::i"), kMaxStageRecords);
   for (int k = 1; k <= count; ++k) {
     const std::string key = group + "::stage" + std::to_string(k);
+    // A record the file lacks (cut off, or never written) is no record: it is left out rather
+    // than read as zeros, so a damaged file adds no stage or level of id 0.
+    if (!file.getGroup(splitText(key + "::id", "::", "", ""))) continue;
     auto stage = std::make_shared<TProfileStage>();
-    // A record the file lacks reads as zeros, without asking for each of its keys.
-    if (!file.getGroup(splitText(key + "::id", "::", "", ""))) {
-      stages.push_back(stage);
-      continue;
-    }
     stage->id = readInt(file, key + "::id");
     stage->played = readInt(file, key + "::played");
     stage->unlocked = readInt(file, key + "::unlocked");
@@ -66,6 +68,7 @@ std::vector<TProfileStagePtr> loadStages(const TRCMFile& file, const std::string
     const int levels = savedCount(file.getFloat(key + "::levels"), kMaxLevelRecords);
     for (int j = 1; j <= levels; ++j) {
       const std::string levelKey = key + "::level" + std::to_string(j);
+      if (file.getString(levelKey).empty()) continue;
       auto level = std::make_shared<TProfileLevel>();
       level->id = readInt(file, levelKey, 0);
       level->played = readInt(file, levelKey, 1);
@@ -76,6 +79,36 @@ std::vector<TProfileStagePtr> loadStages(const TRCMFile& file, const std::string
   }
   return stages;
 }
+
+std::size_t recordCount(const std::vector<TProfileStagePtr>& stages) {
+  std::size_t records = stages.size();
+  for (const TProfileStagePtr& stage : stages) records += stage->levels.size();
+  return records;
+}
+
+// A file with the list's group twice (edited by hand, or pieced together) would be read from
+// the first only, and the next save would drop what the others hold: the one with the most
+// records is read.
+std::vector<TProfileStagePtr> loadStages(const TRCMFile& file, const std::string& group) {
+  const auto profile = file._grupa->getGroup("profile");
+  if (!profile) return {};
+  std::vector<TProfileStagePtr> best;
+  const std::string wanted = sys::utf8Upper(group);
+  for (const auto& candidate : profile->_listaGrup) {
+    if (sys::utf8Upper(candidate->_id) != wanted) continue;
+    TRCMFile alone;
+    auto holder = std::make_shared<TRCMGroup>();
+    holder->_id = "profile";
+    holder->_listaGrup.push_back(candidate);
+    alone._grupa->_listaGrup.push_back(holder);
+    std::vector<TProfileStagePtr> stages = readStages(alone, "profile::" + group);
+    if (best.empty() || recordCount(stages) > recordCount(best)) best = std::move(stages);
+  }
+  return best;
+}
+
+// A profile.dat as Save writes it, read without damage.
+bool wholeProfileFile(const TRCMFile& file) { return file._status == RcmStatus::READ && file._grupa->getGroup("profile"); }
 
 // A string read with a character the file cannot write back would come back changed after a
 // save; it is read as it will be written. No name can be typed with one.
@@ -91,6 +124,19 @@ std::string parentFolderName(const std::string& path) {
   if (slash == std::string::npos) return "";
   const std::size_t before = path.rfind('/', slash == 0 ? 0 : slash - 1);
   return path.substr(before == std::string::npos ? 0 : before + 1, slash - (before == std::string::npos ? 0 : before + 1));
+}
+
+// The rows and columns of a level of the catalogue, read from its file without loading it;
+// 0, 0 when it has none.
+std::pair<int, int> sizeInCatalogue(const TLevelManager& catalogue, int tryb, int stageId, int levelId) {
+  const TStagePtr stage = catalogue.getStageById(stageId, tryb);
+  if (!stage) return {0, 0};
+  for (const TLevelDataPtr& level : stage->levels) {
+    if (level->id != levelId) continue;
+    auto file = loadRCMFile(dataPrefix + level->url);
+    return {readInt(*file, "level::data::dims", 0), readInt(*file, "level::data::dims", 1)};
+  }
+  return {0, 0};
 }
 
 }  // namespace
@@ -142,11 +188,24 @@ void TProfile::setAsideStaleFolder(const std::string& folder) const {
   }
 }
 
+// A folder that another player of the list reads and writes is never set aside for this one.
+bool TProfile::folderOfAnotherPlayer(const std::string& id) const {
+  if (!context_ || !context_->profiles) return false;
+  for (const TProfilePtr& other : context_->profiles->profiles)
+    if (other.get() != this && other->folder() == id) return true;
+  return false;
+}
+
 bool TProfile::Save() {
   if (!context_ || context_->profilesFolder.empty()) return false;
   const std::string id = GetId();
+  // Without a name there is no folder of its own: the files would land in the profiles folder.
+  if (id.empty()) return false;
   const std::string folder = context_->profilesFolder + "/" + id;
-  if (!id.empty() && id != folder_ && files::kind(folder) != files::Kind::NOTHING) setAsideStaleFolder(folder);
+  if (id != folder_ && files::kind(folder) != files::Kind::NOTHING) {
+    if (folderOfAnotherPlayer(id)) return false;
+    setAsideStaleFolder(folder);
+  }
   if (files::kind(folder) == files::Kind::NOTHING) files::createFolder(folder);
   auto file = newRCMFile();
   _Save_Data(*file);
@@ -155,8 +214,12 @@ bool TProfile::Save() {
   _Save_Tutorial(*file);
   _Save_Level(folder);
   const bool saved = file->save(folder + "/profile.dat");
-  if (saved) folder_ = id;
-  return saved;
+  if (!saved) return false;
+  folder_ = id;
+  // The backup is the last file written whole: what the player had, should profile.dat be
+  // damaged later.
+  file->save(folder + "/profile.dat.bak");
+  return true;
 }
 
 void TProfile::_Load_Data(const TRCMFile& file) {
@@ -174,8 +237,8 @@ void TProfile::_Load_Data(const TRCMFile& file) {
   tool = readInt(file, "profile::data::tool");
 }
 
-void TProfile::_Load_Stages_Picross(const TRCMFile& file) { stagesPicross = loadStages(file, "profile::stagesPicross"); }
-void TProfile::_Load_Stages_Fill(const TRCMFile& file) { stagesFill = loadStages(file, "profile::stagesFill"); }
+void TProfile::_Load_Stages_Picross(const TRCMFile& file) { stagesPicross = loadStages(file, "stagesPicross"); }
+void TProfile::_Load_Stages_Fill(const TRCMFile& file) { stagesFill = loadStages(file, "stagesFill"); }
 
 void TProfile::_Load_Tutorial(const TRCMFile& file) {
   lekcjeTutoriala.clear();
@@ -191,50 +254,108 @@ void TProfile::_Load_Levels(const std::string& folder) {
   if (files::kind(folder + kLevelFillFile) == files::Kind::FILE) levelFill = LoadLevel(folder + kLevelFillFile);
 }
 
+void TProfile::readFile(const TRCMFile& file) {
+  _Load_Data(file);
+  _Load_Stages_Picross(file);
+  _Load_Stages_Fill(file);
+  _Load_Tutorial(file);
+}
+
+// A damaged profile.dat keeps what was read before the damage; its backup, the last file
+// written whole, is read instead when it holds at least as many progress records. Either way
+// the damaged file is copied aside before a save can write over it.
 void TProfile::Load(const std::string& path) {
-  auto file = loadRCMFile(path);
-  _Load_Data(*file);
-  _Load_Stages_Picross(*file);
-  _Load_Stages_Fill(*file);
-  _Load_Tutorial(*file);
+  folder_ = parentFolderName(path);
+  damagedCopy_.clear();
+  auto file = loadRCMFileRecovering(path);
+  readFile(*file);
+  howLoaded_ = ProfileLoad::WHOLE;
+  if (!wholeProfileFile(*file)) {
+    damagedCopy_ = keepDamagedCopy(path);
+    howLoaded_ = file->_grupa->getGroup("profile") ? ProfileLoad::RECOVERED : ProfileLoad::MISSING;
+    const std::string backupPath = path + ".bak";
+    if (files::kind(backupPath) == files::Kind::FILE) {
+      auto backup = loadRCMFileRecovering(backupPath);
+      TProfile fromBackup(context_);
+      fromBackup.readFile(*backup);
+      if (wholeProfileFile(*backup) && recordCount(fromBackup.stagesPicross) + recordCount(fromBackup.stagesFill) >=
+                                           recordCount(stagesPicross) + recordCount(stagesFill)) {
+        readFile(*backup);
+        howLoaded_ = ProfileLoad::RESTORED;
+      }
+    }
+  }
   const std::size_t slash = path.rfind('/');
   _Load_Levels(slash == std::string::npos ? "." : path.substr(0, slash));
-  folder_ = parentFolderName(path);
+  keepIdentity();
   keepPositionInCatalogue();
+}
+
+// The folder is the player's identity: it was made from the name, and the list names it. A
+// name that no longer gives the folder (damaged, or edited by hand) is read from the folder;
+// a name beyond what can be typed is cut, so that its folder name stays one the disk takes.
+void TProfile::keepIdentity() {
+  name = firstCharacters(name, kMaxNameLength);
+  if (GetId() == folder_) return;
+  const std::string fromFolder = nameOfFolder(folder_);
+  if (!fromFolder.empty()) name = firstCharacters(fromFolder, kMaxNameLength);
 }
 
 // What a damaged or hand-edited file says is brought back to what the game can play: the mode
 // is Picross or Fill, the tool one of the two, a level in progress belongs to its mode, the
 // resume screen is one a quest can be resumed on, and a position outside the catalogue
-// falls back to the start of the map.
+// falls back to the start of the map. A level in progress that cannot be resumed as the
+// level of its position (missing, damaged, of the other mode or of another size than the
+// catalogue's) is read again from the catalogue, and the quest resumes on the map.
 void TProfile::keepPositionInCatalogue() {
   if (tryb != TRYB_PICROSS) tryb = TRYB_FILL;
   if (tool != 1) tool = 0;
-  if (!playableLevel(levelPicross, TRYB_PICROSS)) levelPicross.reset();
-  if (!playableLevel(levelFill, TRYB_FILL)) levelFill.reset();
   const TLevelManager* catalogue = context_ ? context_->catalogue : nullptr;
   struct Mode {
     int tryb, tutorialLevels;
     int &levelId, &stageId;
     std::string& screen;
-    const std::shared_ptr<TLevel>& level;
+    std::shared_ptr<TLevel>& level;
+    const std::vector<TProfileStagePtr>& stages;
+    int ended;
   };
-  for (Mode mode : {Mode{TRYB_PICROSS, kPicrossTutorialLevels, actLevelId_Picross, actStageId_Picross, screenPicross, levelPicross},
-                    Mode{TRYB_FILL, kFillTutorialLevels, actLevelId_Fill, actStageId_Fill, screenFill, levelFill}}) {
+  for (Mode mode : {Mode{TRYB_PICROSS, kPicrossTutorialLevels, actLevelId_Picross, actStageId_Picross, screenPicross,
+                         levelPicross, stagesPicross, trybPicrossEnd},
+                    Mode{TRYB_FILL, kFillTutorialLevels, actLevelId_Fill, actStageId_Fill, screenFill, levelFill,
+                         stagesFill, trybFillEnd}}) {
+    const bool hadLevel = playableLevel(mode.level, mode.tryb);
+    const bool resumesInLevel = mode.screen == "MAIN-GAME" || mode.screen.empty();
+    if (!playableLevel(mode.level, mode.tryb)) mode.level.reset();
     if (!resumableScreen(mode.screen) || (mode.screen == "MAIN-GAME" && !mode.level)) mode.screen.clear();
     bool inCatalogue;
     if (mode.stageId == 0) {
-      // 0, 0 is a quest not started yet.
-      inCatalogue = mode.levelId >= 0 && mode.levelId <= mode.tutorialLevels;
+      // 0, 0 is a quest not started yet, which has neither a level nor records.
+      inCatalogue = (mode.levelId >= 1 && mode.levelId <= mode.tutorialLevels) ||
+                    (mode.levelId == 0 && !hadLevel && mode.stages.empty() && !mode.ended);
     } else {
       // Without a catalogue nothing can be checked.
       inCatalogue = !catalogue || catalogue->stagesOf(mode.tryb)->empty() ||
                     (catalogue->getStageById(mode.stageId, mode.tryb) && mode.levelId >= 1 &&
                      mode.levelId <= catalogue->CountLevelsForStage(mode.stageId, mode.tryb));
     }
-    if (inCatalogue) continue;
-    mode.stageId = 1;
-    mode.levelId = 1;
+    if (!inCatalogue) {
+      mode.stageId = 1;
+      mode.levelId = 1;
+      mode.screen = "MAP-SCREEN";
+      mode.level.reset();
+      continue;
+    }
+    // The tutorial's level is read again from its file whenever the quest resumes.
+    if (mode.stageId == 0 || !catalogue || !resumesInLevel) continue;
+    if (mode.level && sizeInCatalogue(*catalogue, mode.tryb, mode.stageId, mode.levelId) ==
+                          std::pair{mode.level->rows, mode.level->cols})
+      continue;
+    std::shared_ptr<TLevel> fresh = levelOfPosition(mode.tryb, mode.stageId, mode.levelId);
+    if (!playableLevel(fresh, mode.tryb)) {
+      if (mode.level) continue;  // nothing to check it against
+      fresh.reset();
+    }
+    mode.level = fresh;
     mode.screen = "MAP-SCREEN";
   }
 }

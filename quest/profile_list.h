@@ -15,12 +15,18 @@ class TProfileList {
   std::vector<TProfilePtr> profiles;
   TProfilePtr profile;  // the current profile
   std::string txtPlayer;  // the name of a profile made by Check
+  // What loadProfiles found damaged, missing or left out, one sentence each, for the player.
+  std::vector<std::string> loadProblems;
 
   explicit TProfileList(const TQuestContext* context = nullptr) : context_(context) {}
   virtual ~TProfileList() = default;
 
   void Check();
   TProfilePtr CreateNewProfile(const std::string& name);
+  // Reads the list and every player's files. A list that cannot be read whole, or that names
+  // a folder that is not there, is made again from the players' folders on disk; at most
+  // kMaxProfiles players are taken in, the current one among them, and the others' files
+  // stay where they are.
   void loadProfiles();
   void saveProfiles();
 
@@ -28,6 +34,9 @@ class TProfileList {
   const TQuestContext* context() const { return context_; }
 
  private:
+  void takeInPlayers(const std::vector<std::string>& folders, const std::string& pickedFolder);
+  void giveEveryPlayerAName();
+
   const TQuestContext* context_;
 };
 

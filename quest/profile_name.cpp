@@ -6,6 +6,7 @@
 #include "gui/gui.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "platform/utf8.h"
 #include "quest/profile_manager.h"
 #include "resources/font.h"
 #include "resources/mouse.h"
@@ -20,34 +21,7 @@ constexpr std::uint32_t kEnter = 13, kEscape = 27, kBackspace = 8;
 
 std::string sameNameKey(const std::string& name) { return sys::utf8Upper(trimText(name)); }
 
-std::string encodeUtf8(std::uint32_t code) {
-  std::string out;
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-  return out;
-}
-
 }  // namespace
-
-std::size_t characterCount(const std::string& utf8) {
-  std::size_t count = 0;
-  for (unsigned char c : utf8)
-    if ((c & 0xC0) != 0x80) ++count;
-  return count;
-}
 
 void TProfileName::setup() {
   auto texts = loadTxt(dataPrefix + "txt/#LANG#/profileManager.txt");
@@ -136,7 +110,7 @@ void TProfileName::_typed(std::uint32_t code) {
     if (!entry.empty()) entry.pop_back();
   } else if (code >= 32 && code != 127 && code <= 0x10FFFF) {
     // Other control characters (Tab ...) never belong in a name.
-    const std::string typed = encodeUtf8(code);
+    const std::string typed = utf8::encode(code);
     for (const std::string& forbidden : forbiddenChars)
       if (typed == forbidden) return;
     if (characterCount(entry) < kMaxNameLength) entry += sys::utf8Upper(typed);

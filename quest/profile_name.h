@@ -11,8 +11,6 @@
 
 class TProfileManager;
 
-constexpr std::size_t kMaxNameLength = 15;  // characters
-
 class TProfileName : public TEkran {
  public:
   TEkran* ekran = nullptr;  // the owner, drawn behind the entry
@@ -53,6 +51,3 @@ class TProfileName : public TEkran {
 };
 
 extern TProfileName* profileName;
-
-// Characters in a UTF-8 string.
-std::size_t characterCount(const std::string& utf8);

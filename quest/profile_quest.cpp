@@ -38,20 +38,17 @@ void TProfile::loadTutorialLevel(int levelId, std::shared_ptr<TLevel>& into) {
   into = LoadLevel(dataPrefix + tutorialLevelPath(tryb, levelId));
 }
 
+std::shared_ptr<TLevel> TProfile::levelOfPosition(int modeTryb, int stageId, int levelId) const {
+  if (stageId == 0) return LoadLevel(dataPrefix + tutorialLevelPath(modeTryb, levelId));
+  const TLevelManager* catalogue = context_ ? context_->catalogue : nullptr;
+  return catalogue ? catalogue->LoadLevelByStageAndLevelId(levelId, stageId, modeTryb) : nullptr;
+}
+
 int TProfile::QUEST_LoadActLevel() {
-  const bool picross = tryb == TRYB_PICROSS;
-  const int modeTryb = picross ? TRYB_PICROSS : TRYB_FILL;
-  const int levelId = picross ? actLevelId_Picross : actLevelId_Fill;
-  const int stageId = picross ? actStageId_Picross : actStageId_Fill;
-  std::shared_ptr<TLevel>& level = picross ? levelPicross : levelFill;
-  if (stageId != 0) {
-    const TLevelManager* catalogue = context_ ? context_->catalogue : nullptr;
-    level = catalogue ? catalogue->LoadLevelByStageAndLevelId(levelId, stageId, modeTryb) : nullptr;
-  } else {
-    level = LoadLevel(dataPrefix + tutorialLevelPath(modeTryb, levelId));
-  }
+  if (tryb == TRYB_PICROSS) levelPicross = levelOfPosition(TRYB_PICROSS, actStageId_Picross, actLevelId_Picross);
+  else levelFill = levelOfPosition(TRYB_FILL, actStageId_Fill, actLevelId_Fill);
   tool = 0;
-  return level ? 1 : 0;
+  return (tryb == TRYB_PICROSS ? levelPicross : levelFill) ? 1 : 0;
 }
 
 std::string TProfile::QUEST_RestartLevel() {

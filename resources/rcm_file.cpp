@@ -40,13 +40,22 @@ std::shared_ptr<TRCMFile> loadRCMFile(const std::string& path) {
   return file;
 }
 
+std::shared_ptr<TRCMFile> loadRCMFileRecovering(const std::string& path) {
+  auto file = newRCMFile();
+  file->LoadRecovering(path);
+  return file;
+}
+
 void TRCMFile::errorMsg(const std::string& text) const {
   std::string line = "Napotkano problem : " + text;
   std::cout << line << std::endl;
   trace::event("message", {{"text", line}});
 }
 
-void TRCMFile::Load(const std::string& path) {
+void TRCMFile::Load(const std::string& path) { load(path, false); }
+void TRCMFile::LoadRecovering(const std::string& path) { load(path, true); }
+
+void TRCMFile::load(const std::string& path, bool keepPartial) {
   _path = path;
   _realPath = files::absolutePath(path);
   if (files::kind(path) != files::Kind::FILE) {
@@ -64,10 +73,13 @@ void TRCMFile::Load(const std::string& path) {
   if (_txt.empty()) return;
   if (!checkTxt()) {
     _status = RcmStatus::BROKEN;
+    bool cutShort = false;
+    if (keepPartial) _grupa = readAll(_txt, "MAINGROUP", &cutShort);
     return;
   }
-  std::shared_ptr<TRCMGroup> root = readAll(_txt, "MAINGROUP");
-  if (root->_id.empty()) _status = RcmStatus::BROKEN;  // rejected while reading
+  bool cutShort = false;
+  std::shared_ptr<TRCMGroup> root = readAll(_txt, "MAINGROUP", keepPartial ? &cutShort : nullptr);
+  if (root->_id.empty() || cutShort) _status = RcmStatus::BROKEN;  // rejected or cut short while reading
   _grupa = root;
 }
 
@@ -97,7 +109,7 @@ bool TRCMFile::checkGroups() const {
 
 // Walks the text once with a stack of open groups instead of recursing, so nesting depth
 // cannot exhaust the call stack; files nested deeper than RCM_MAX_DEPTH are rejected.
-std::shared_ptr<TRCMGroup> TRCMFile::readAll(const std::string& text, const std::string& name) const {
+std::shared_ptr<TRCMGroup> TRCMFile::readAll(const std::string& text, const std::string& name, bool* cutShort) const {
   auto root = std::make_shared<TRCMGroup>();
   root->_id = name;
   std::vector<std::pair<std::shared_ptr<TRCMGroup>, std::size_t>> open{{root, 0}};  // group, start of its text
@@ -113,7 +125,9 @@ std::shared_ptr<TRCMGroup> TRCMFile::readAll(const std::string& text, const std:
     if (c == '{') {
       if (static_cast<int>(open.size()) > RCM_MAX_DEPTH) {
         errorMsg("Zbyt gleboko zagniezdzone grupy (wiecej niz " + std::to_string(RCM_MAX_DEPTH) + ")");
-        return std::make_shared<TRCMGroup>();
+        if (!cutShort) return std::make_shared<TRCMGroup>();
+        *cutShort = true;
+        return root;
       }
       auto group = std::make_shared<TRCMGroup>();
       group->_id = trimText(groupName);

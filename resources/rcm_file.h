@@ -56,7 +56,8 @@ class TRCMGroup {
   mutable std::size_t groupsIndexed_ = 0, entriesIndexed_ = 0;
 };
 
-// How Load went; every outcome but READ leaves the file empty.
+// How Load went; every outcome but READ leaves the file empty, except a BROKEN file read with
+// LoadRecovering, which keeps what came before the damage.
 enum class RcmStatus { READ, MISSING, UNREADABLE, BROKEN };
 
 class TRCMFile {
@@ -71,9 +72,15 @@ class TRCMFile {
   bool save(const std::string& path) const;
   std::string text() const;  // the file as save writes it
   void Load(const std::string& path);
+  // Load, but a file whose braces do not match or that nests too deep keeps the groups and
+  // entries read before the damage (an entry counts once its line has ended); the status
+  // stays BROKEN. For save files, where a cut file still holds the player's progress.
+  void LoadRecovering(const std::string& path);
   bool checkGroups() const;
   bool checkTxt();
-  std::shared_ptr<TRCMGroup> readAll(const std::string& text, const std::string& name) const;
+  // With `cutShort` given, nesting too deep ends the reading where it is (and sets it) instead
+  // of rejecting the whole text.
+  std::shared_ptr<TRCMGroup> readAll(const std::string& text, const std::string& name, bool* cutShort = nullptr) const;
   std::shared_ptr<TRCMEntry> readEntry(const std::string& line) const;
   std::shared_ptr<TRCMGroup> getGroupSet(const std::vector<std::string>& parts);
   void setString(const std::string& path, const std::string& value, int index = 0);
@@ -83,10 +90,14 @@ class TRCMFile {
   std::shared_ptr<TRCMGroup> getGroup(const std::vector<std::string>& parts) const;
   void printAll() const;
   void errorMsg(const std::string& text) const;
+
+ private:
+  void load(const std::string& path, bool keepPartial);
 };
 
 std::shared_ptr<TRCMFile> newRCMFile();
 std::shared_ptr<TRCMFile> loadRCMFile(const std::string& path);
+std::shared_ptr<TRCMFile> loadRCMFileRecovering(const std::string& path);
 
 // Larger files are not read: no data or save file comes near it, and the tree of a file
 // takes many times its size in memory.

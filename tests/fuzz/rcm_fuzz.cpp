@@ -1,4 +1,5 @@
-// libFuzzer target: the key/value reader, its getters, setters and writer on any bytes.
+// libFuzzer target: the key/value reader (whole, or keeping what precedes the damage), its
+// getters, setters and writer on any bytes.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,7 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TRCMFile file;
   // The steps of Load, without the file system.
   file._txt = codec::decodeText(std::vector<unsigned char>(data, data + size));
-  if (!file._txt.empty() && file.checkTxt()) file._grupa = file.readAll(file._txt, "MAINGROUP");
+  // A damaged text is read as the save files read it: what comes before the damage.
+  bool cutShort = false;
+  if (!file._txt.empty())
+    file._grupa = file.checkTxt() ? file.readAll(file._txt, "MAINGROUP") : file.readAll(file._txt, "MAINGROUP", &cutShort);
   file.getString("settings::fullScreen", 0);
   file.getFloat("profile::data::row", 2, 0);
   file.setFloat("profile::data::row", 3.5f, 4);

@@ -234,7 +234,11 @@ TEST_F(ProfileFileTest, DamagedRecordsAndLevelsLoadWithoutHarm) {
 
   write(profileFolder("4") + "/profile.dat", std::string(kKnownProfileDat).substr(0, 300));
   loaded = LoadProfile(profileFolder("4") + "/profile.dat", &context);
-  EXPECT_TRUE(loaded->stagesPicross.empty());  // the braces do not match: the file reads as empty
+  // The braces do not match: what came before the cut is kept, the records it cut off are not made up.
+  EXPECT_EQ(loaded->howLoaded(), ProfileLoad::RECOVERED);
+  EXPECT_EQ(loaded->name, "Ann");
+  EXPECT_EQ(loaded->actStageId_Picross, 2);
+  EXPECT_TRUE(loaded->stagesPicross.empty());
 }
 
 // Found by the profile fuzz target: a name whose quotes span two lines was read with the line

@@ -359,6 +359,48 @@ TEST_F(RCMFileTest, RejectsGroupsNestedTooDeeply) {
   EXPECT_EQ(load(allowed)->getFloat(path + "v", 0, 0), 5);
 }
 
+// Save files are read with recovery: a damaged one keeps what came before the damage, where
+// the plain reader keeps nothing, and says it is damaged either way.
+TEST_F(RCMFileTest, RecoveringKeepsWhatCameBeforeTheDamage) {
+  const std::string save = "p {\n\tname = \"ANN\"\n\tstage1 {\n\t\tlevel1 = 1, 1, 1\n\t\tlevel2 = 2, 1, 1\n\t}\n\n}\n\n";
+  std::string tooDeep = "p {\n\tname = \"ANN\"\n";
+  for (int i = 0; i <= RCM_MAX_DEPTH; ++i) tooDeep += "g {\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    const char *name, *level2;  // what the recovered file holds
+    bool firstLevel;
+  } cases[] = {
+      {"three bytes cut off the end", save.substr(0, save.size() - 3), "ANN", " 2", true},
+      {"cut inside a value: the unfinished line is left out", save.substr(0, save.find("2, 1, 1") + 4), "ANN", "", true},
+      {"cut before the first entry ended", save.substr(0, 10), "", "", false},
+      {"a stray quote hides the braces after it", "p {\n\tname = \"AN\"N\"\n\tstage1 {\n\t\tlevel1 = 1, 1, 1\n\t}\n}\n",
+       "AN\"N", "", true},
+      {"a stray closing brace ends the reading", "p {\n\tname = \"ANN\"\n}\n}\n\tstage1 {\n\t\tlevel1 = 1\n}\n", "ANN", "", false},
+      {"groups nested too deep", tooDeep, "ANN", "", false},
+      {"junk after the groups", save + "\x01\xff{{ junk", "ANN", " 2", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tmp.write("save.dat", c.text);
+    testing::internal::CaptureStdout();
+    auto recovered = loadRCMFileRecovering(tmp.path("save.dat"));
+    auto plain = loadRCMFile(tmp.path("save.dat"));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(recovered->_status, RcmStatus::BROKEN);
+    EXPECT_EQ(plain->_status, RcmStatus::BROKEN);
+    EXPECT_TRUE(plain->_grupa->_listaGrup.empty());
+    EXPECT_EQ(recovered->getString("p::name"), c.name);
+    EXPECT_EQ(recovered->getString("p::stage1::level2"), c.level2);
+    EXPECT_EQ(recovered->getFloat("p::stage1::level1", 2) == 1, c.firstLevel);
+  }
+  // A whole file reads the same either way.
+  tmp.write("save.dat", save);
+  auto whole = loadRCMFileRecovering(tmp.path("save.dat"));
+  EXPECT_EQ(whole->_status, RcmStatus::READ);
+  EXPECT_EQ(whole->text(), save);
+}
+
 TEST_F(RCMFileTest, ReadsRootEntriesButDoesNotWriteThem) {
   auto file = load("version = 3\ng {\n v = 1\n}\n");
   EXPECT_FLOAT_EQ(file->getFloat("version", 0, 0), 3);
