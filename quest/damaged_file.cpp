@@ -1,5 +1,6 @@
 #include "quest/damaged_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

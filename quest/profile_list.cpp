@@ -49,9 +49,9 @@ std::vector<std::string> playerFoldersOnDisk(const std::string& profilesFolder) 
   std::error_code error;
   for (std::filesystem::directory_iterator it(profilesFolder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
-    const std::string files = profilesFolder + "/" + name + "/profile.dat";
+    const std::string dat = profilesFolder + "/" + name + "/profile.dat";
     if (isProfileFolderName(name) &&
-        (files::kind(files) == files::Kind::FILE || files::kind(files + ".bak") == files::Kind::FILE))
+        (files::kind(dat) == files::Kind::FILE || files::kind(dat + ".bak") == files::Kind::FILE))
       found.push_back(name);
   }
   std::sort(found.begin(), found.end());

@@ -20,6 +20,8 @@
 #include "quest/level_manager.h"
 #include "quest/profile.h"
 #include "quest/profile_list.h"
+#include "quest_plan.h"
+#include "resources/data_location.h"
 #include "resources/rcm_file.h"
 
 namespace fs = std::filesystem;
@@ -116,12 +118,40 @@ void readTileAndColourTables() {
   (void)read;
 }
 
+// The stages of both modes with their levels, as the game's catalogue holds them: a level in
+// progress is checked against the level of its position when the player is read.
+const TLevelManager& levelCatalogue() {
+  static const TLevelManager catalogue = [] {
+    TLevelManager made;
+    for (QuestMode mode : {QuestMode::Picross, QuestMode::Fill}) {
+      const QuestCatalogue read = readCatalogue(NONARIA_DATA_ROOT, mode);
+      for (std::size_t s = 0; s < read.stages.size(); ++s) {
+        auto stage = std::make_shared<TStage>();
+        stage->id = static_cast<int>(s + 1);
+        for (std::size_t l = 0; l < read.stages[s].size(); ++l) {
+          auto level = std::make_shared<TLevelData>();
+          level->id = static_cast<int>(l + 1);
+          level->url = read.stages[s][l];
+          stage->levels.push_back(level);
+        }
+        (mode == QuestMode::Picross ? made.stagesArizona : made.stagesNormal).push_back(stage);
+      }
+    }
+    return made;
+  }();
+  return catalogue;
+}
+
 Resume resumeOf(const std::string& dataFolder, QuestMode mode) {
   readTileAndColourTables();
   TQuestContext context;
   context.profilesFolder = dataFolder + "/Profiles";
+  context.catalogue = &levelCatalogue();
   TProfileList players(&context);
+  const std::string prefix = dataPrefix;
+  dataPrefix = std::string(NONARIA_DATA_ROOT) + "/";
   players.loadProfiles();
+  dataPrefix = prefix;
   Resume resume;
   if (!players.profile) return resume;
   TProfile& player = *players.profile;
