@@ -316,22 +316,17 @@ void TProfile::keepPositionInCatalogue() {
     int &levelId, &stageId;
     std::string& screen;
     std::shared_ptr<TLevel>& level;
-    const std::vector<TProfileStagePtr>& stages;
-    int ended;
   };
-  for (Mode mode : {Mode{TRYB_PICROSS, kPicrossTutorialLevels, actLevelId_Picross, actStageId_Picross, screenPicross,
-                         levelPicross, stagesPicross, trybPicrossEnd},
-                    Mode{TRYB_FILL, kFillTutorialLevels, actLevelId_Fill, actStageId_Fill, screenFill, levelFill,
-                         stagesFill, trybFillEnd}}) {
+  for (Mode mode : {Mode{TRYB_PICROSS, kPicrossTutorialLevels, actLevelId_Picross, actStageId_Picross, screenPicross, levelPicross},
+                    Mode{TRYB_FILL, kFillTutorialLevels, actLevelId_Fill, actStageId_Fill, screenFill, levelFill}}) {
     const bool hadLevel = playableLevel(mode.level, mode.tryb);
-    const bool resumesInLevel = mode.screen == "MAIN-GAME" || mode.screen.empty();
+    const bool resumesInLevel = mode.screen == "MAIN-GAME" || (mode.screen.empty() && mode.level);
     if (!playableLevel(mode.level, mode.tryb)) mode.level.reset();
     if (!resumableScreen(mode.screen) || (mode.screen == "MAIN-GAME" && !mode.level)) mode.screen.clear();
     bool inCatalogue;
     if (mode.stageId == 0) {
-      // 0, 0 is a quest not started yet, which has neither a level nor records.
-      inCatalogue = (mode.levelId >= 1 && mode.levelId <= mode.tutorialLevels) ||
-                    (mode.levelId == 0 && !hadLevel && mode.stages.empty() && !mode.ended);
+      // 0, 0 is a quest not started yet, which has no level in progress.
+      inCatalogue = (mode.levelId >= 1 && mode.levelId <= mode.tutorialLevels) || (mode.levelId == 0 && !hadLevel);
     } else {
       // Without a catalogue nothing can be checked.
       inCatalogue = !catalogue || catalogue->stagesOf(mode.tryb)->empty() ||

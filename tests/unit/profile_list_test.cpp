@@ -75,8 +75,9 @@ TEST_F(ProfileListTest, DamagedListsStillGiveUsableProfiles) {
   } cases[] = {
       {"the picked profile beyond the list", "profiles {\ni = 2\npickedProfile = 9\nprofile1 = \"65_78_78\"\nprofile2 = \"66_79_66\"\n}\n",
        {"ANN", "BOB"}, "ANN"},
+      // The picked entry names its folder, wherever the doubled entry leaves it in the list.
       {"a folder listed twice", "profiles {\ni = 3\npickedProfile = 3\nprofile1 = \"66_79_66\"\nprofile2 = \"66_79_66\"\nprofile3 = \"65_78_78\"\n}\n",
-       {"BOB", "ANN"}, "BOB"},
+       {"BOB", "ANN"}, "ANN"},
       // Entries that name no player's folder make the list be read again from the folders.
       {"a folder outside Profiles", "profiles {\ni = 2\npickedProfile = 2\nprofile1 = \"../..\"\nprofile2 = \"65_78_78\"\n}\n",
        {"ANN", "BOB"}, "ANN"},
