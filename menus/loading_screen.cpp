@@ -59,7 +59,10 @@ void TLoadingScreen::_drawText() {
   plainState();
   if (!font) return;
   gfx::setFont(font);
-  gfx::drawText(txtLoading, static_cast<float>(512 - static_cast<int>(gfx::textWidth(txtLoading)) / 2), 720);
+  // Above the bar's frame, with a gap, whatever the frame's height.
+  const float barTop = barFrame ? 710 - static_cast<float>(static_cast<int>(imgHeight(*barFrame)) / 2) : 700;
+  gfx::drawText(txtLoading, static_cast<float>(512 - static_cast<int>(gfx::textWidth(txtLoading)) / 2),
+                barTop - gfx::textHeight() - 8);
 }
 
 void TLoadingScreen::draw() {

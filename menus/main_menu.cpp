@@ -212,6 +212,7 @@ void TMainMenu::goPlay() {
   TProfile* profile = profileManager ? profileManager->profile.get() : nullptr;
   if (!profile || !pickTryb) return;
   const int tryb = pickTryb->mainloop(this, profile->QUEST_GetPicrossStagesPassed(), profile->QUEST_GetFillStagesPassed());
+  if (tryb == TPickTryb::NO_CHOICE) return;  // closed: the menu goes on
   dFade = 1;
   profile->tryb = tryb;
   if (profile->QUEST_CanContinue() && questContinue) {

@@ -59,6 +59,7 @@ TSettingsButtons settingsButtonsForGame(int tryb, int actStagePicross, int actSt
   TSettingsButtons b;
   b.restart = 1;
   b.mainMenu = 1;
+  b.paused = 1;
   const bool tutorialStage = (tryb == 1 && actStagePicross == 0) || (tryb == 0 && actStageFill == 0);
   b.backToMap = tutorialStage ? 0 : 1;
   return b;
@@ -74,6 +75,7 @@ void TSettingsScreen::setup() {
   txtCustomCursor = getLine(*texts, 10);
   txtSettings = getLine(*texts, 14);
   txtAreYouSure = getLine(*texts, 15);
+  txtPaused = getLine(*texts, 16);
   gui = loadGui(dataPrefix + "gfx/gui/options/" + language + "/options.gui");
   kosc = optionsImg("suwak.png");
   if (kosc) midHandleImg(*kosc);
@@ -90,6 +92,7 @@ void TSettingsScreen::setup() {
 void TSettingsScreen::prepare(TEkran* caller, const TSettingsButtons& buttons) {
   if (links) links->settingsOpened();
   ekran = caller;
+  txtTitle = buttons.paused ? txtPaused : txtSettings;
   dAlpha = 1;
   alpha = 0;
   dFade = 0.5f;
@@ -288,12 +291,12 @@ void TSettingsScreen::_drawTexts() {
   gfx::setScale(1, 1);
   gfx::setAlpha(alpha);
   gfx::setColor(0, 0, 0);
-  drawTextAt(fontTitle, txtSettings, centredX(fontTitle, txtSettings, 2), 87);
+  drawTextAt(fontTitle, txtTitle, centredX(fontTitle, txtTitle, 2), 87);
   drawTextAt(font, txtMusicVolume, centredX(font, txtMusicVolume, 2), 147);
   drawTextAt(font, txtSoundVolume, centredX(font, txtSoundVolume, 2), 212);
 
   gfx::setColor(255, 255, 255);
-  drawTextAt(fontTitle, txtSettings, centredX(fontTitle, txtSettings), 85);
+  drawTextAt(fontTitle, txtTitle, centredX(fontTitle, txtTitle), 85);
   gfx::setColor(kYellow[0], kYellow[1], kYellow[2]);
   drawTextAt(font, txtMusicVolume, centredX(font, txtMusicVolume), 145);
   drawTextAt(font, txtSoundVolume, centredX(font, txtSoundVolume), 210);

@@ -14,6 +14,7 @@ class TCredits;
 // Which leaving buttons a visit shows (1 shown and clickable, 0 hidden).
 struct TSettingsButtons {
   int restart = 0, mainMenu = 0, credits = 0, backToMap = 0, profile = 0;
+  int paused = 0;  // opened from play: titled as a pause, not as the settings
   bool operator==(const TSettingsButtons&) const = default;
 };
 TSettingsButtons settingsButtonsForMenu();
@@ -43,7 +44,7 @@ class TSettingsScreen : public TEkran {
   TImgPtr kosc, pasek, panel, tytul, bar2, bar;
   gfx::FontPtr font, fontTitle;
   int vx = -10;
-  std::string txtMusicVolume, txtSoundVolume, txtSettings, txtFullScreen, txtWideScreen, txtCustomCursor, txt100,
+  std::string txtMusicVolume, txtSoundVolume, txtSettings, txtPaused, txtTitle, txtFullScreen, txtWideScreen, txtCustomCursor, txt100,
       txtAreYouSure;
   int holdedMusic = 0, holdedSound = 0;
 

@@ -358,10 +358,11 @@ void TMainGame::WINNormal() {
   dly = h - level->tileH;
   level->stCX = level->centerX;
   level->stCY = level->centerY;
+  // The won picture settles in the middle of the summary's frame, above its name plate.
   level->centW = 512 - level->centerX;
-  level->centH = 420 - level->centerY;
+  level->centH = level->centerY - kWinPictureCentreY;  // the Fill centre moves up by centH
   if (picross()) {
-    level->centH = 350 - level->centerY;
+    level->centH = kWinPictureCentreY - level->centerY;
     level->COUNT_Dif(dLS);
   }
   dLSS = level->scale;

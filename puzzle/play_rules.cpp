@@ -30,6 +30,7 @@ std::vector<GridCell> lineFromTo(GridCell a, GridCell b) {
 }
 
 float winScale(float w, float h) {
+  // Small pictures grow by a fixed factor, but never past the summary frame's 340.
   const float s = w <= h ? 340.0f / h : 340.0f / w;
-  return s > 1 ? 1.3f : s;
+  return s > 1.3f ? 1.3f : s;
 }

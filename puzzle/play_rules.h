@@ -19,5 +19,8 @@ struct GridCell {
 // of a when the drag went further down than across, else the row of a.
 std::vector<GridCell> lineFromTo(GridCell a, GridCell b);
 
+// Where a won picture's centre comes to rest: the middle of the level summary's frame.
+constexpr float kWinPictureCentreY = 337;
+
 // Final scale of a won picture whose grid (clues left out) is w x h pixels at scale 1.
 float winScale(float w, float h);

@@ -13,6 +13,7 @@
 #include "quest/profile_manager.h"
 #include "resources/font.h"
 #include "resources/mouse.h"
+#include "resources/split_text.h"
 #include "resources/txt_file.h"
 
 TLevelSummary* levelSummary = nullptr;
@@ -29,6 +30,8 @@ void setVisible(TGui& gui, const char* name, int visible, int active) {
 
 void TLevelSummary::setup() {
   auto texts = loadTxt(dataPrefix + "txt/#LANG#/levelSummary.txt");
+  txtWellDone = getLine(*texts, 1);
+  txtTutorial = getLine(*texts, 9);
   txtLevelScore = getLine(*texts, 3);
   txtMistakes = getLine(*texts, 4);
   txtLevelTime = getLine(*texts, 5);
@@ -61,6 +64,12 @@ void TLevelSummary::prepare() {
     const int* stage = profile->actStageId();
     stageId = stage ? *stage : 0;
   }
+  plate.clear();
+  if (stageId > 0)
+    plate = (tryb == 1 ? namesArizona : namesPicma).name(numerLevelu);
+  else if (profile && profile->QUEST_TutorialLevel() > 0)
+    plate = fillIn(txtTutorial, {std::to_string(profile->QUEST_TutorialLevel()), std::to_string(tutorialLevels(tryb))});
+  const bool ending = profile && profile->QUEST_NextIsEnding();
   if (mainGame && mainGame->level) {
     levelTime = mainGame->level->time;
     levelScore = mainGame->level->score;
@@ -68,6 +77,9 @@ void TLevelSummary::prepare() {
   }
   statA = dStatA = 0;
   if (gui) {
+    // On the quest's last level the way on is the ending, and its button says so.
+    setVisible(*gui, "play", ending ? 0 : 1, ending ? 0 : 1);
+    setVisible(*gui, "ending", ending ? 1 : 0, ending ? 1 : 0);
     if (tryb == 0) {
       setVisible(*gui, "stats", 0, 0);
       setVisible(*gui, "view", 0, 0);
@@ -84,7 +96,7 @@ std::string TLevelSummary::mainloop() {
   for (;;) {
     runFrame();
     if (gui) {
-      if (gui->clickedItem("play")) goPlay();
+      if (gui->clickedItem("play") || gui->clickedItem("ending")) goPlay();
       if (gui->clickedItem("replay")) goReplay();
       if (gui->clickedItem("stats") || gui->clickedItem("view")) SwitchStats();
     }
@@ -141,12 +153,17 @@ void TLevelSummary::_drawPanel() {
 void TLevelSummary::_drawLevel() {
   gfx::setColor(255, 255, 255);
   if (mainGame && mainGame->level) mainGame->_drawLevel();
-  if (!font || stageId <= 0) return;  // tutorial levels have no name
-  gfx::setFont(font);
   gfx::setScale(1, 1);
   gfx::setRotation(0);
   gfx::setBlend(gfx::BLEND_ALPHA);
-  const std::string& name = (tryb == 1 ? namesArizona : namesPicma).name(numerLevelu);
+  if (font2) {
+    gfx::setFont(font2);
+    gfx::setAlpha(alpha);
+    _drawMyText(txtWellDone, 512 - static_cast<int>(gfx::textWidth(txtWellDone)) / 2, 72, 0);
+  }
+  if (!font || plate.empty()) return;
+  gfx::setFont(font);
+  const std::string& name = plate;
   const int half = static_cast<int>(gfx::textWidth(name)) / 2;
   gfx::setColor(0, 0, 0);
   gfx::setAlpha(0.5f * alpha);

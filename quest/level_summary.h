@@ -14,7 +14,8 @@ class TLevelSummary : public TEkran {
  public:
   gfx::FontPtr font, font2;
   TImgPtr panel, panelIn;
-  std::string txtLevelScore, txtMistakes, txtLevelTime, txtAreYouSure;
+  std::string txtWellDone, txtLevelScore, txtMistakes, txtLevelTime, txtAreYouSure, txtTutorial;
+  std::string plate;  // the level's name, or its place in the tutorial
   int levelScore = 0, levelTime = 0, mistakes = 0;
   TLevelNames namesArizona, namesPicma;
   float statA = 0, dStatA = 0;

@@ -8,13 +8,30 @@
 #include "resources/font.h"
 #include "resources/mouse.h"
 #include "resources/txt_file.h"
+#include "resources/wrapped_text.h"
 
 TPickTryb* pickTryb = nullptr;
 
+namespace {
+// The box as the panel picture shows it, centred on the screen.
+constexpr float kBoxLeft = 192, kBoxTop = 144, kBoxWidth = 640, kBoxHeight = 480;
+constexpr float kPipsY = 452;
+constexpr float kCardCentreX[2] = {387, 637};  // Picross, Fill
+}  // namespace
+
 StagePip stagePip(int i, int passed) { return {i <= passed, i == passed + 1}; }
 
+bool closesModePick(float x, float y, bool leftPressed, bool rightPressed) {
+  if (rightPressed) return true;
+  const bool inside = x >= kBoxLeft && x < kBoxLeft + kBoxWidth && y >= kBoxTop && y < kBoxTop + kBoxHeight;
+  return leftPressed && !inside;
+}
+
 void TPickTryb::setup() {
-  titleTxt = getLine(*loadTxt(dataPrefix + "txt/#LANG#/pickTryb.txt"), 1);
+  auto texts = loadTxt(dataPrefix + "txt/#LANG#/pickTryb.txt");
+  titleTxt = getLine(*texts, 1);
+  picrossLine = getLine(*texts, 4);
+  fillLine = getLine(*texts, 5);
   panel = loadImg(dataPrefix + "gfx/gui/pickTryb/panel.png", gfx::IMAGE_DEFAULT);
   if (panel) midHandleImg(*panel);
   font = loadFont(dataPrefix + "gfx/fonts/font.ttf", 36);
@@ -57,7 +74,7 @@ void TPickTryb::_drawPanel() {
   if (font) {
     gfx::setFont(font);
     gfx::setColor(255, 206, 34);
-    gfx::drawText(titleTxt, static_cast<float>(512 - static_cast<int>(gfx::textWidth(titleTxt)) / 2), 230);
+    gfx::drawText(titleTxt, static_cast<float>(512 - static_cast<int>(gfx::textWidth(titleTxt)) / 2), 172);
   }
   gfx::setColor(255, 255, 255);
 }
@@ -69,21 +86,32 @@ void TPickTryb::_drawStages() {
   gfx::setBlend(gfx::BLEND_ALPHA);
   stagePer = stepToward(stagePer, dStagePer, 0.05f * delta);
   if (stagePer == dStagePer) dStagePer = dStagePer == 0 ? 1.0f : 0.0f;
-  auto drawRow = [this](int x0, int passed) {
+  auto drawRow = [this](float centreX, int passed) {
     for (int i = 1; i <= 10; ++i) {
       const StagePip pip = stagePip(i, passed);
-      const float x = static_cast<float>(x0 + 18 * i);
+      const float x = centreX + 18 * (static_cast<float>(i) - 5.5f);
       gfx::setAlpha(alpha);
-      if (pass[pip.lit ? 1 : 0]) pass[pip.lit ? 1 : 0]->draw(x, 490);
+      if (pass[pip.lit ? 1 : 0]) pass[pip.lit ? 1 : 0]->draw(x, kPipsY);
       if (pip.blinking && pass[1]) {
         gfx::setAlpha(stagePer * alpha);
-        pass[1]->draw(x, 490);
+        pass[1]->draw(x, kPipsY);
       }
     }
   };
-  drawRow(294, maxPicross);
-  drawRow(540, maxFill);
+  drawRow(kCardCentreX[0], maxPicross);
+  drawRow(kCardCentreX[1], maxFill);
   gfx::setAlpha(1);
+}
+
+void TPickTryb::_drawLines() {
+  gfx::setAlpha(alpha);
+  gfx::setColor(255, 240, 214);
+  const std::string font = dataPrefix + "gfx/fonts/font.ttf";
+  const std::string* lines[2] = {&picrossLine, &fillLine};
+  for (int k = 0; k < 2; ++k)
+    drawFittedText(*lines[k], static_cast<int>(kCardCentreX[k]) - 112, 466, 224, 58, "CENTER", font, {19, 17, 15},
+                   1);
+  gfx::setColor(255, 255, 255);
 }
 
 void TPickTryb::draw() {
@@ -91,6 +119,7 @@ void TPickTryb::draw() {
   _drawFade();
   _drawPanel();
   _drawStages();
+  _drawLines();
   _drawGUI();
 }
 
@@ -106,6 +135,9 @@ int TPickTryb::mainloop(TEkran* menu, int picrossPassed, int fillPassed) {
     runFrame();
     if (gui && gui->clickedItem("arizona")) choose(PICROSS);
     if (gui && gui->clickedItem("normal")) choose(FILL);
+    const bool closing = (gui && gui->clickedItem("back")) ||
+                         (alpha == 1 && closesModePick(mouse.x, mouse.y, mouse.leftPressed > 0, mouse.rightPressed > 0));
+    if (closing && dAlpha != 0) choose(NO_CHOICE);
     if (alpha == 0 && dAlpha == 0) break;
   }
   mouse.clear();

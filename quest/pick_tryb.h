@@ -17,14 +17,19 @@ struct StagePip {
 };
 StagePip stagePip(int i, int passed);
 
+// Whether a press at (x, y) closes the box: a right press anywhere, a left press outside it.
+bool closesModePick(float x, float y, bool leftPressed, bool rightPressed);
+
 class TPickTryb : public TEkran {
  public:
   static constexpr int PICROSS = 1, FILL = 0;
+  static constexpr int NO_CHOICE = -1;  // the box was closed without choosing
 
   TImgPtr panel;
   std::array<TImgPtr, 2> pass;  // 0 off, 1 on
   gfx::FontPtr font;
   std::string titleTxt;
+  std::string picrossLine, fillLine;  // what each mode is, under its card
   float stagePer = 0, dStagePer = 0;
   int maxPicross = 0, maxFill = 0;
   int tryb = 0;
@@ -37,7 +42,9 @@ class TPickTryb : public TEkran {
   void _drawBack();
   void _drawPanel();
   void _drawStages();
-  // The chosen mode: PICROSS or FILL. There is no way out without choosing.
+  void _drawLines();
+  // The chosen mode: PICROSS or FILL; NO_CHOICE when the player closed the box with its Back
+  // button, a right click, or a click outside it.
   int mainloop(TEkran* menu, int picrossPassed, int fillPassed);
 };
 

@@ -57,7 +57,8 @@ void TPopUp::draw() {
   _drawGUI();
   gfx::setColor(255, 255, 255);
   gfx::setAlpha(alpha);
-  if (_font) drawWrappedText(txt, 310, 270, 420, "CENTER", _font, 1);
+  // The question fills the panel's well above the buttons, smaller type for longer questions.
+  drawFittedText(txt, 304, 236, 416, 186, "CENTER", dataPrefix + "gfx/fonts/font.ttf", {42, 36, 32, 28, 24}, 1);
 }
 
 int TPopUp::mainLoop(const std::string& text, TEkran* owner, int showNo) {

@@ -36,6 +36,8 @@ using TProfileStagePtr = std::shared_ptr<TProfileStage>;
 constexpr int kPicrossTutorialLevels = 3;
 constexpr std::size_t kMaxNameLength = 15;  // characters
 constexpr int kFillTutorialLevels = 7;
+// The tutorial's levels in the mode `tryb` (1 Picross, 0 Fill).
+inline int tutorialLevels(int tryb) { return tryb == 1 ? kPicrossTutorialLevels : kFillTutorialLevels; }
 
 // How a profile's own file read when it was loaded.
 enum class ProfileLoad {
@@ -85,6 +87,10 @@ class TProfile : public TPlayProfile {
   void QUEST_PutData(int value);
   std::string QUEST_RestartLevel();
   std::string QUEST_NextLevel();
+  // Whether QUEST_NextLevel after the current level leads to the quest's ending.
+  bool QUEST_NextIsEnding() const;
+  // The current level's place in the tutorial (1 ..), 0 when the player is not in it.
+  int QUEST_TutorialLevel() const;
   int QUEST_LoadActLevel();
   int QUEST_CanContinue() const;
   void QUEST_SetLevelAndStage(int stageId, int levelId);  // stage first

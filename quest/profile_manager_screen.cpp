@@ -39,6 +39,8 @@ void TProfileManager::setup() {
 void TProfileManager::prepare() {
   alpha = 0;
   dAlpha = 1;
+  fade = 0;
+  dFade = 0.5f;
 }
 
 void TProfileManager::mainLoop() {
@@ -60,6 +62,7 @@ void TProfileManager::update() {
   _updateButtons();
   _updateprofiles();
   _updateAlpha();
+  _updateFade();
   _updateGui();
 }
 
@@ -90,7 +93,9 @@ void TProfileManager::draw() {
 }
 
 void TProfileManager::_drawBack() {
-  if (background) background->draw();
+  if (!background) return;
+  background->draw();
+  _drawFade();
 }
 
 void TProfileManager::_drawPanel() {
@@ -155,7 +160,7 @@ void TProfileManager::goRename() {
 }
 
 void TProfileManager::goDelete() {
-  if (!profile || !question || !question->ask(txtAreYouSure, this)) return;
+  if (!profile || !question || !question->ask(fillIn(txtAreYouSure, {profile->name}), this)) return;
   // The deleted profile's files stay on disk.
   std::erase(profiles, profile);
   profile = profiles.empty() ? nullptr : profiles.front();
@@ -164,4 +169,5 @@ void TProfileManager::goDelete() {
 void TProfileManager::goOk() {
   saveProfiles();
   dAlpha = 0;
+  dFade = 0;
 }

@@ -26,6 +26,7 @@ std::string sameNameKey(const std::string& name) { return sys::utf8Upper(trimTex
 void TProfileName::setup() {
   auto texts = loadTxt(dataPrefix + "txt/#LANG#/profileManager.txt");
   txtEnt = getLine(*texts, 7);
+  txtAlready = getLine(*texts, 9);
   panel = loadImg(dataPrefix + "gfx/gui/profileName/panel.png", gfx::IMAGE_DEFAULT);
   gui = loadGui(dataPrefix + "gfx/gui/profileName/" + language + "/profileName.gui");
   font = loadFont(dataPrefix + "gfx/fonts/font.ttf", 24);
@@ -37,6 +38,7 @@ void TProfileName::setup() {
 void TProfileName::prepare(TEkran* owner, const std::string& text, const std::string&, int first, int edit) {
   ekran = owner;
   entry = text;
+  selected = !entry.empty();
   txtStart = sys::utf8Upper(text);
   alpha = 0;
   dAlpha = 1;
@@ -106,6 +108,11 @@ void TProfileName::_typed(std::uint32_t code) {
   } else if (code == kEscape) {
     if (ifCanCancel()) goCancel();
   } else if (code == kBackspace) {
+    if (selected) {
+      entry.clear();
+      selected = false;
+      return;
+    }
     while (!entry.empty() && (static_cast<unsigned char>(entry.back()) & 0xC0) == 0x80) entry.pop_back();
     if (!entry.empty()) entry.pop_back();
   } else if (code >= 32 && code != 127 && code <= 0x10FFFF) {
@@ -113,6 +120,8 @@ void TProfileName::_typed(std::uint32_t code) {
     const std::string typed = utf8::encode(code);
     for (const std::string& forbidden : forbiddenChars)
       if (typed == forbidden) return;
+    if (selected) entry.clear();
+    selected = false;
     if (characterCount(entry) < kMaxNameLength) entry += sys::utf8Upper(typed);
   }
 }
@@ -160,7 +169,9 @@ void TProfileName::draw() {
 }
 
 void TProfileName::_drawBack() {
-  if (ekran) ekran->draw();
+  if (!ekran) return;
+  ekran->draw();
+  _drawFade();  // whatever the entry opened over is dimmed
 }
 
 void TProfileName::_drawEntry() {
@@ -178,6 +189,18 @@ void TProfileName::_drawEntry() {
   gfx::setFont(font);
   const float w = static_cast<float>(static_cast<int>(gfx::textWidth(entry)));
   const float left = 500 - static_cast<float>(static_cast<int>(w) / 2);
+  if (selected) {
+    // A selection band behind the proposal, as text fields show one.
+    gfx::setColor(70, 120, 200);
+    gfx::drawRect(left - 3, 378, w + 6, gfx::textHeight() + 4);
+    gfx::setColor(255, 255, 255);
+  }
   gfx::drawText(entry, left, 380);
-  if (switch_ == 1) gfx::drawRect(left + w, 380, gfx::textWidth("A"), gfx::textHeight());
+  if (switch_ == 1 && !selected) gfx::drawRect(left + w, 380, gfx::textWidth("A"), gfx::textHeight());
+  if (!ifCanOk() && !trimText(entry).empty()) {
+    gfx::setColor(255, 150, 120);
+    const float warnWidth = static_cast<float>(static_cast<int>(gfx::textWidth(txtAlready)));
+    gfx::drawText(txtAlready, 500 - warnWidth / 2, 412);
+    gfx::setColor(255, 255, 255);
+  }
 }

@@ -15,6 +15,7 @@ class TProfileName : public TEkran {
  public:
   TEkran* ekran = nullptr;  // the owner, drawn behind the entry
   std::string entry;
+  bool selected = false;    // the proposal is selected: the first typed character replaces it
   int time = 0;             // clock of the cursor's next blink
   int switch_ = 0;          // 1 while the cursor shows
   gfx::FontPtr font, font2;
@@ -22,6 +23,7 @@ class TProfileName : public TEkran {
   TImgPtr panel;
   std::string txtStart;
   std::string txtEnt;
+  std::string txtAlready;  // shown while OK waits because another player has the name
   TProfilePtr editedProf;  // the profile being renamed; none for a new name
   int firstProfile = 0;
   int editProfile = 0;

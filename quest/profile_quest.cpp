@@ -61,13 +61,26 @@ std::string TProfile::QUEST_RestartLevel() {
   return "MAIN-GAME";
 }
 
+bool TProfile::QUEST_NextIsEnding() const {
+  const int* levelId = actLevelId();
+  const int* stageId = actStageId();
+  const TLevelManager* catalogue = context_ ? context_->catalogue : nullptr;
+  if (!levelId || *stageId == 0 || !catalogue || !catalogue->getStageById(*stageId, tryb)) return false;
+  return *levelId >= catalogue->CountLevelsForStage(*stageId, tryb) &&
+         *stageId >= static_cast<int>(catalogue->stagesOf(tryb)->size());
+}
+
+int TProfile::QUEST_TutorialLevel() const {
+  const int* stageId = actStageId();
+  return stageId && *stageId == 0 ? *actLevelId() : 0;
+}
+
 std::string TProfile::QUEST_NextLevel() {
   int* levelId = actLevelId();
   int* stageId = actStageId();
   if (!levelId) return "";
   if (*stageId == 0) {
-    const int tutorialLevels = tryb == TRYB_PICROSS ? kPicrossTutorialLevels : kFillTutorialLevels;
-    if (*levelId >= tutorialLevels) {
+    if (*levelId >= tutorialLevels(tryb)) {
       *stageId = 1;
       *levelId = 1;
       return "MAP-SCREEN";

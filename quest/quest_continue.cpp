@@ -37,6 +37,7 @@ void TQuestContinue::update() {
 
 void TQuestContinue::_drawBack() {
   if (behind) behind->draw();
+  _drawFade();  // the screen behind is dimmed while the box is up
 }
 
 void TQuestContinue::_drawPanel() {

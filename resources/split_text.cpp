@@ -70,6 +70,18 @@ std::string trimText(const std::string& text) {
   return text.substr(start, end - start);
 }
 
+std::string fillIn(const std::string& text, const std::vector<std::string>& values) {
+  std::string out;
+  std::size_t from = 0, used = 0;
+  for (std::size_t mark = text.find("%s"); mark != std::string::npos && used < values.size();
+       mark = text.find("%s", from)) {
+    out += text.substr(from, mark - from);
+    out += values[used++];
+    from = mark + 2;
+  }
+  return out + text.substr(from);
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::string line;

@@ -17,6 +17,10 @@ std::vector<std::string> splitValues(const std::string& text, const std::string&
 // Removes blanks and control characters (codes up to 32) at both ends.
 std::string trimText(const std::string& text);
 
+// `text` with its "%s" marks replaced, in order, by `values`; marks left over stay as they are,
+// values left over are dropped. Texts put names and numbers into a translated sentence this way.
+std::string fillIn(const std::string& text, const std::vector<std::string>& values);
+
 // Lines of a text: every line feed ends a line (kept even when empty); carriage returns stay
 // part of their line; a non-empty remainder after the last line feed is the last line.
 std::vector<std::string> splitLines(const std::string& text);

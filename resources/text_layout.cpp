@@ -1,5 +1,7 @@
 #include "resources/text_layout.h"
 
+#include <algorithm>
+
 #include "platform/system.h"
 #include "resources/split_text.h"
 
@@ -80,4 +82,25 @@ WrappedLayout layoutWrappedText(const std::string& text, int x, int y, float wid
   placer.place(current, row, align == Align::JUSTIFY ? Align::LEFT : align);
   layout.height = static_cast<int>(lineHeight * (row + 1));
   return layout;
+}
+
+FittedText fitWrappedText(const std::string& text, int x, int y, float width, float height,
+                          const std::string& alignment, const std::vector<int>& sizes,
+                          const std::function<float(int)>& lineHeight,
+                          const std::function<float(int, const std::string&)>& textWidth) {
+  FittedText fitted;
+  for (std::size_t k = 0; k < sizes.size(); ++k) {
+    const int size = sizes[k];
+    const std::function<float(const std::string&)> widthAt = [&](const std::string& s) { return textWidth(size, s); };
+    WrappedLayout layout = layoutWrappedText(text, x, 0, width, alignment, lineHeight(size), widthAt);
+    bool fits = static_cast<float>(layout.height) <= height;
+    // A word longer than the line is never broken, so it may stick out on its own.
+    for (const PlacedText& piece : layout.pieces)
+      if (widthAt(piece.text) > width) fits = false;
+    fitted = {size, std::move(layout)};
+    if (fits) break;
+  }
+  const float top = static_cast<float>(y) + std::max(0.0f, (height - static_cast<float>(fitted.layout.height)) / 2);
+  for (PlacedText& piece : fitted.layout.pieces) piece.y += static_cast<float>(static_cast<int>(top));
+  return fitted;
 }

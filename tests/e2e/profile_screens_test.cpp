@@ -83,6 +83,32 @@ TEST(ProfileScreens, PlayersAreTypedRenamedAndDeletedAndTheFilesFollow) {
   EXPECT_EQ(folder.read("xdg/Nonaria/Profiles/profiles.dat"), list);
 }
 
+// The proposal PLAYER is selected: the letters typed replace it instead of following it.
+TEST(ProfileScreens, ANewPlayerTypedOverTheProposalKeepsOnlyTheTypedName) {
+  GameFolder folder;
+  const GameRun run = folder.play(kToManager +
+                                  "clickobj new
+waitscreen profileName
+frames 40
+type anna
+frames 2
+key enter
+"
+                                  "waitscreen profileManager
+frames 40
+"
+                                  "clickobj ok
+waitscreen options
+frames 40
+clickobj ok
+" +
+                                  kQuitFromMenu);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string list = folder.read("xdg/Nonaria/Profiles/profiles.dat");
+  EXPECT_NE(list.find("profile2 = \"65_78_78_65\""), std::string::npos) << list;
+  EXPECT_NE(folder.read("xdg/Nonaria/Profiles/65_78_78_65/profile.dat").find("name = \"ANNA\""), std::string::npos);
+}
+
 TEST(ProfileScreens, TheFirstStartMakesTheDefaultPlayer) {
   GameFolder folder;
   const GameRun run = folder.play(kQuitFromMenu);

@@ -46,6 +46,8 @@ TEST(PlayRules, DragLinesAreStraightFromWhereTheyBegan) {
 TEST(PlayRules, WinScaleFitsTheLongSideInto340) {
   EXPECT_FLOAT_EQ(winScale(15 * 30, 15 * 30), 340.0f / 450.0f);
   EXPECT_FLOAT_EQ(winScale(5 * 30, 5 * 30), 1.3f);       // small pictures grow by a fixed factor
+  EXPECT_FLOAT_EQ(winScale(6 * 50, 6 * 50), 340.0f / 300.0f);  // but no further than 340
+  EXPECT_FLOAT_EQ(winScale(8 * 40, 4 * 40), 340.0f / 320.0f);
   EXPECT_FLOAT_EQ(winScale(20 * 24, 10 * 24), 340.0f / 480.0f);  // wide: by the width
   EXPECT_FLOAT_EQ(winScale(10 * 38, 15 * 38), 340.0f / 570.0f);  // tall: by the height
 }

@@ -32,7 +32,7 @@ class ProfileNameTest : public QuestTest {
     entry.manager = &manager;
     manager.nameEntry = &entry;
     manager.question = &question;
-    manager.txtAreYouSure = "Delete this player?";
+    manager.txtAreYouSure = "Delete %s? Their progress goes with them.";
   }
 
   void type(const std::string& text) {
@@ -87,15 +87,38 @@ TEST_F(ProfileNameTest, EnterClosesOnlyWithAGoodNameAndEscapeOnlyWhenCancellable
   entry.editedProf = nullptr;
   type("\r");
   EXPECT_FALSE(closing());
-  type("\bE");
+  type("E");
   type("\r");
   EXPECT_TRUE(closing());
-  EXPECT_EQ(entry.entry, "ANE");
+  EXPECT_EQ(entry.entry, "E");
 
   entry.prepare(&manager, "X", "", 0, 0);
   type("\x1b");
   EXPECT_TRUE(closing());
   EXPECT_EQ(entry.entry, "");
+}
+
+// The proposal starts selected: the first character typed replaces it, the first Backspace
+// clears it, and after that the entry edits as usual.
+TEST_F(ProfileNameTest, TheProposalIsReplacedByTheFirstTypedCharacter) {
+  struct Case {
+    const char* proposal;
+    const char* typed;
+    const char* entry;
+  } cases[] = {
+      {"PLAYER", "anna", "ANNA"},
+      {"PLAYER", "\r", "PLAYER"},           // Enter keeps the proposal
+      {"PLAYER", "\bbo", "BO"},             // Backspace clears it all
+      {"PLAYER", " .x", "X"},                // a forbidden character leaves it selected
+      {"PLAYER", "abcdefghijklmnopq", "ABCDEFGHIJKLMNO"},  // the 15 do not count the proposal
+      {"BOB", "x\by", "Y"},                 // once replaced, Backspace takes one character
+      {"", "ann", "ANN"},
+  };
+  for (const Case& c : cases) {
+    entry.prepare(&manager, c.proposal, "", 0, 0);
+    type(c.typed);
+    EXPECT_EQ(entry.entry, c.entry) << c.proposal << " + " << c.typed;
+  }
 }
 
 TEST_F(ProfileNameTest, TheVeryFirstProfileCannotBeCancelled) {
@@ -118,7 +141,7 @@ TEST_F(ProfileNameTest, DeletingAsksAndMakesTheFirstProfileCurrent) {
   question.answer = 0;
   manager.goDelete();
   EXPECT_EQ(manager.profiles.size(), 3u);
-  EXPECT_EQ(question.asked, std::vector<std::string>{"Delete this player?"});
+  EXPECT_EQ(question.asked, std::vector<std::string>{"Delete CID? Their progress goes with them."});
   question.answer = 1;
   manager.goDelete();
   ASSERT_EQ(manager.profiles.size(), 2u);

@@ -156,14 +156,18 @@ TEST_F(QuestTest, NextLevel) {
     int levelsHanded;      // to the game screen
     int stageContinued;    // the stage screen goes on without preparing
     int stageRecords;      // in the mode's list afterwards
+    bool ending;           // told beforehand: the next step is the ending
+    int tutorialLevel;     // the level's place in the tutorial, before
   } cases[] = {
-      {"last Picross tutorial level", 1, 0, 3, "MAP-SCREEN", 1, 1, 0, 0, 0},
-      {"last Fill tutorial level", 0, 0, 7, "MAP-SCREEN", 1, 1, 0, 0, 0},
-      {"an earlier tutorial level", 1, 0, 2, "MAIN-GAME", 0, 3, 1, 0, 0},
-      {"a level within a stage", 1, 2, 2, "STAGE-SCREEN", 2, 3, 0, 1, 1},
-      {"the last level of a stage", 1, 1, 2, "MAP-SCREEN", 2, 1, 0, 0, 2},
-      {"the last level of the last stage", 1, 3, 1, "OUTRO", 1, 1, 0, 0, 1},
-      {"a stage the catalogue does not have", 1, 9, 1, "MAP-SCREEN", 9, 1, 0, 0, 0},
+      {"last Picross tutorial level", 1, 0, 3, "MAP-SCREEN", 1, 1, 0, 0, 0, false, 3},
+      {"last Fill tutorial level", 0, 0, 7, "MAP-SCREEN", 1, 1, 0, 0, 0, false, 7},
+      {"an earlier tutorial level", 1, 0, 2, "MAIN-GAME", 0, 3, 1, 0, 0, false, 2},
+      {"a level within a stage", 1, 2, 2, "STAGE-SCREEN", 2, 3, 0, 1, 1, false, 0},
+      {"the last level of a stage", 1, 1, 2, "MAP-SCREEN", 2, 1, 0, 0, 2, false, 0},
+      {"the last level of the last stage", 1, 3, 1, "OUTRO", 1, 1, 0, 0, 1, true, 0},
+      {"the last level of the last Fill stage", 0, 2, 2, "OUTRO", 1, 1, 0, 0, 1, true, 0},
+      {"an earlier level of the last Fill stage", 0, 2, 1, "STAGE-SCREEN", 2, 2, 0, 1, 1, false, 0},
+      {"a stage the catalogue does not have", 1, 9, 1, "MAP-SCREEN", 9, 1, 0, 0, 0, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -172,6 +176,8 @@ TEST_F(QuestTest, NextLevel) {
     auto inProgress = std::make_shared<TLevel>();
     *profile->actLevel() = inProgress;
     events = {};
+    EXPECT_EQ(profile->QUEST_NextIsEnding(), c.ending);
+    EXPECT_EQ(profile->QUEST_TutorialLevel(), c.tutorialLevel);
     EXPECT_EQ(profile->QUEST_NextLevel(), c.result);
     EXPECT_EQ(*profile->actStageId(), c.stageAfter);
     EXPECT_EQ(*profile->actLevelId(), c.levelAfter);

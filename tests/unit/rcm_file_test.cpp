@@ -83,6 +83,23 @@ TEST(SplitText, TrimsBlanksAndControlCharacters) {
   EXPECT_EQ(trimText("a b"), "a b");
 }
 
+TEST(SplitText, FillsInMarksInOrder) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> values;
+    const char* expected;
+  } cases[] = {
+      {"Delete %s?", {"ANNA"}, "Delete ANNA?"},
+      {"Tutorial %s of %s", {"2", "3"}, "Tutorial 2 of 3"},
+      {"%s%s", {"a", "b"}, "ab"},
+      {"No mark", {"x"}, "No mark"},
+      {"Missing %s and %s", {"one"}, "Missing one and %s"},  // too few values: the mark stays
+      {"%s", {"100%s"}, "100%s"},                          // a value is never searched again
+      {"", {}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fillIn(c.text, c.values), c.expected) << c.text;
+}
+
 TEST_F(RCMFileTest, WritesTheSettingsLayoutByteForByte) {
   auto file = newRCMFile();
   file->setFloat("settings::fullScreen", 0, 0);

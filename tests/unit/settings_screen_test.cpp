@@ -14,12 +14,12 @@ TEST(SettingsButtons, EachCallerGetsItsWaysOut) {
     TSettingsButtons shown;
     TSettingsButtons expected;
   } cases[] = {
-      // restart, main menu, credits, back to map, profile
+      // restart, main menu, credits, back to map, profile, titled "Paused"
       {"main menu", settingsButtonsForMenu(), {0, 0, 1, 0, 1}},
-      {"game, Fill, stage 0", settingsButtonsForGame(0, 3, 0), {1, 1, 0, 0, 0}},
-      {"game, Fill, stage 2", settingsButtonsForGame(0, 0, 2), {1, 1, 0, 1, 0}},
-      {"game, Picross, stage 0", settingsButtonsForGame(1, 0, 5), {1, 1, 0, 0, 0}},
-      {"game, Picross, stage 2", settingsButtonsForGame(1, 2, 0), {1, 1, 0, 1, 0}},
+      {"game, Fill, stage 0", settingsButtonsForGame(0, 3, 0), {1, 1, 0, 0, 0, 1}},
+      {"game, Fill, stage 2", settingsButtonsForGame(0, 0, 2), {1, 1, 0, 1, 0, 1}},
+      {"game, Picross, stage 0", settingsButtonsForGame(1, 0, 5), {1, 1, 0, 0, 0, 1}},
+      {"game, Picross, stage 2", settingsButtonsForGame(1, 2, 0), {1, 1, 0, 1, 0, 1}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.shown, c.expected) << c.caller;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "resources/text_layout.h"
 
 namespace {
@@ -73,6 +75,51 @@ TEST(TextLayout, JustifiesEveryRowButTheLast) {
 TEST(TextLayout, JustifiedRowOfOneWordStartsAtX) {
   WrappedLayout result = layout("abcdef gh", 75, "JUSTIFY", 0, 0);
   expectPieces(result, {{"abcdef", 0, 0}, {"gh", 0, 20}}, "one word");
+}
+
+// Type of size s: each character s / 2 wide, rows s apart, as real faces roughly are.
+FittedText fit(const std::string& text, float width, float height) {
+  return fitWrappedText(text, 100, 200, width, height, "CENTER", {40, 30, 20},
+                        [](int size) { return static_cast<float>(size); },
+                        [](int size, const std::string& s) { return size / 2.0f * static_cast<float>(s.size()); });
+}
+
+TEST(TextFitting, WrapsFirstThenStepsTheSizeDown) {
+  struct Case {
+    const char* text;
+    float width, height;
+    int size;
+    int rows;
+  } cases[] = {
+      {"Quit?", 300, 100, 40, 1},                                  // fits as it is
+      {"Start a new quest here?", 300, 100, 40, 2},                // wrapped at the largest size
+      {"Start a new quest? The progress of this one is lost.", 300, 100, 30, 3},
+      {"Start a new quest? The progress of this one is lost for good.", 300, 70, 20, 3},
+      {"Anticonstitutionnellement", 300, 100, 20, 1},                 // one long word: only a smaller size helps
+      {"Far too many words for a box this small to ever hold them", 100, 40, 20, 0},  // nothing fits: the smallest
+  };
+  for (const Case& c : cases) {
+    const FittedText result = fit(c.text, c.width, c.height);
+    EXPECT_EQ(result.size, c.size) << c.text;
+    std::set<float> rows;
+    for (const PlacedText& piece : result.layout.pieces) rows.insert(piece.y);
+    if (c.rows) EXPECT_EQ(rows.size(), static_cast<std::size_t>(c.rows)) << c.text;
+    if (c.size == 20 && c.rows == 0) continue;  // an overflow is allowed only when nothing fits
+    for (const PlacedText& piece : result.layout.pieces) {
+      EXPECT_GE(piece.x, 100) << c.text;
+      EXPECT_LE(piece.x + c.size / 2.0f * static_cast<float>(piece.text.size()), 100 + c.width) << c.text;
+      EXPECT_GE(piece.y, 200) << c.text;
+      EXPECT_LE(piece.y + c.size, 200 + c.height) << c.text;
+    }
+  }
+}
+
+TEST(TextFitting, CentresTheBlockInTheBoxHeight) {
+  // Two rows of 40 in a box 100 high leave 10 above and 10 below.
+  const FittedText result = fit("Start a new quest here?", 300, 100);
+  ASSERT_EQ(result.layout.pieces.size(), 2u);
+  EXPECT_FLOAT_EQ(result.layout.pieces[0].y, 210);
+  EXPECT_FLOAT_EQ(result.layout.pieces[1].y, 250);
 }
 
 }  // namespace

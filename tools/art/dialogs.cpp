@@ -81,7 +81,8 @@ void glossyTile(cairo_t* cr, double x, double y, double s, const Rgb& c) {
   glossOverRect(cr, x + 1.5, y + 1.5, s - 3, s - 3, s * 0.16, 0.4);
 }
 
-// A card for one mode of play: a small puzzle on a glossy honey card.
+// A card for one mode of play: a small, correct puzzle on a glossy honey card. The puzzle
+// keeps to the card's upper part; the GUI prints the mode's name in the calm strip below it.
 void drawModeCard(Canvas& c, bool over, bool picross, const TypeFace& face) {
   cairo_t* cr = c.cr();
   const double w = c.width() - 8, h = c.height() - 8;
@@ -90,40 +91,58 @@ void drawModeCard(Canvas& c, bool over, bool picross, const TypeFace& face) {
   setVerticalGradient(cr, 2, h, over ? lighten(style::kHoneyLight, 0.35) : style::kHoneyLight,
                       over ? style::kHoney : style::kHoneyDark);
   cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, over ? 3 : style::kUiOutline);
-  setColour(cr, style::kInk);
+  cairo_set_line_width(cr, over ? 4 : style::kUiOutline);
+  setColour(cr, over ? style::kCream : style::kInk);
   cairo_stroke(cr);
+  if (over) {
+    roundedRect(cr, 5, 5, w - 6, h - 6, 15);
+    cairo_set_line_width(cr, 2);
+    setColour(cr, style::kInk);
+    cairo_stroke(cr);
+  }
   glossOverRect(cr, 6, 6, w - 8, h * 0.5, 14, over ? 0.5 : 0.35);
-  // The puzzle sits in the upper part; the mode's name is printed below it by the GUI.
-  const double s = 20, x0 = (c.width() - 5 * s) / 2 + 8, y0 = 34;
   face.use(cr, 13);
   if (picross) {
+    // The heart with every row's and every column's clue.
     const char* picture[5] = {".#.#.", "#####", "#####", ".###.", "..#.."};
+    const char* rowClues[5] = {"1 1", "5", "5", "3", "1"};
+    const char* columnClues[5] = {"2", "4", "4", "4", "2"};
+    const double s = 18, clueW = 26, clueH = 16;
+    const double x0 = (c.width() - 4 - 5 * s - clueW) / 2 + clueW, y0 = 16 + clueH;
     for (int r = 0; r < 5; ++r)
       for (int k = 0; k < 5; ++k)
-        glossyTile(cr, x0 + k * s, y0 + r * s, s - 1,
-                   picture[r][k] == '#' ? style::kRose : style::kParchment);
-    const char* rowClues[5] = {"1 1", "5", "5", "3", "1"};
+        glossyTile(cr, x0 + k * s, y0 + r * s, s - 1, picture[r][k] == '#' ? style::kRose : style::kParchment);
     for (int r = 0; r < 5; ++r) {
       const TextBox b = measure(cr, rowClues[r]);
-      cairo_move_to(cr, x0 - 6 - b.advance, y0 + r * s + s * 0.7);
+      cairo_move_to(cr, x0 - 5 - b.advance, y0 + r * s + s * 0.7);
       cairo_text_path(cr, rowClues[r]);
     }
+    for (int k = 0; k < 5; ++k) centredTextPath(cr, columnClues[k], x0 + k * s + s / 2 - 1, y0 - clueH / 2 - 1);
     setColour(cr, style::kInk);
     cairo_fill(cr);
   } else {
+    // Each number counts the tiles of its own colour in the 3 x 3 block around it.
     const Rgb colours[4] = {style::kTeal, style::kRose, style::kHoney, rgb8(120, 90, 170)};
     const char* picture[5] = {"00112", "01122", "31122", "33322", "33332"};
+    const double s = 20, x0 = (c.width() - 4 - 5 * s) / 2, y0 = 18;
     for (int r = 0; r < 5; ++r)
       for (int k = 0; k < 5; ++k) glossyTile(cr, x0 + k * s, y0 + r * s, s - 1, colours[picture[r][k] - '0']);
-    const char* numbers[3][3] = {{"3", "0", "0"}, {"6", "1", "1"}, {"7", "2", "3"}};
-    for (const auto& n : numbers) {
-      const double x = x0 + (n[1][0] - '0') * s + s / 2, y = y0 + (n[2][0] - '0') * s + s / 2;
-      centredTextPath(cr, n[0], x, y);
+    const struct {
+      int col, row;
+    } numbered[3] = {{0, 0}, {1, 1}, {2, 3}};
+    for (const auto& n : numbered) {
+      const char colour = picture[n.row][n.col];
+      int count = 0;
+      for (int r = n.row - 1; r <= n.row + 1; ++r)
+        for (int k = n.col - 1; k <= n.col + 1; ++k)
+          if (r >= 0 && r < 5 && k >= 0 && k < 5 && picture[r][k] == colour) ++count;
+      const std::string label = std::to_string(count);
+      const double x = x0 + n.col * s + s / 2, y = y0 + n.row * s + s / 2;
+      centredTextPath(cr, label, x, y);
       cairo_set_line_width(cr, 2.5);
       setColour(cr, style::kInk);
       cairo_stroke(cr);
-      centredTextPath(cr, n[0], x, y);
+      centredTextPath(cr, label, x, y);
       setColour(cr, {1, 1, 1});
       cairo_fill(cr);
     }
@@ -205,13 +224,13 @@ void drawSummaryPanel(Canvas& c) {
   cairo_paint(cr);
 }
 
-// The statistics plaque laid over the picture: mostly opaque so the numbers read.
+// The statistics plaque laid over the picture: opaque, so the numbers read over any picture.
 void drawStatsPlaque(Canvas& c) {
   cairo_t* cr = c.cr();
   const double w = c.width() - 6, h = c.height() - 6;
   dropShadow(cr, [&] { roundedRect(cr, 1, 1, w, h, 20); }, 0.5);
   roundedRect(cr, 1, 1, w, h, 20);
-  setVerticalGradient(cr, 0, h, rgb8(60, 34, 40), rgb8(36, 20, 28), 0.93);
+  setVerticalGradient(cr, 0, h, rgb8(60, 34, 40), rgb8(36, 20, 28));
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 3);
   setColour(cr, style::kHoney);
@@ -264,7 +283,7 @@ void generateDialogs(Context& ctx) {
     Face face;
   };
   for (const PanelFile& p : {PanelFile{"gfx/gui/popUp/panel.png", 494, 330, Face::Dark},
-                             PanelFile{"gfx/gui/pickTryb/panel.png", 600, 376, Face::Dark},
+                             PanelFile{"gfx/gui/pickTryb/panel.png", 640, 480, Face::Dark},
                              PanelFile{"gfx/gui/continueQuest/panel.png", 480, 380, Face::Dark},
                              PanelFile{"gfx/gui/profileManager/panel.png", 400, 420, Face::Dark},
                              PanelFile{"gfx/gui/profileName/panel.png", 400, 220, Face::Dark}}) {
@@ -293,7 +312,7 @@ void generateDialogs(Context& ctx) {
   for (int over = 0; over < 2; ++over) {
     const std::string suffix = over ? "Over.png" : ".png";
     for (bool picross : {true, false}) {
-      Canvas card(196, 176);
+      Canvas card(210, 196);
       drawModeCard(card, over, picross, ctx.face);
       ctx.out.png(card, std::string("gfx/gui/pickTryb/") + (picross ? "picross" : "fill") + suffix);
     }
