@@ -33,6 +33,11 @@ std::vector<std::string> characters(const std::string& text) {
 }
 }  // namespace
 
+TCreditColour creditColour(float o) {
+  auto channel = [o](int from, int to) { return static_cast<int>(static_cast<float>(from) + (to - from) * o); };
+  return {channel(255, 150), channel(176, 236), channel(240, 255)};
+}
+
 std::vector<TCreditLine> creditLines(const TTxtFile& file) {
   std::vector<TCreditLine> lines;
   for (int n = 1; n <= file.lines(); ++n) {
@@ -63,14 +68,15 @@ void TCreditData::draw(int y, float alpha) const {
   float x = static_cast<float>(512 - halfWidth);
   for (std::size_t i = 0; i < letters.size(); ++i) {
     const float o = static_cast<float>(i) / static_cast<float>(letters.size());
-    gfx::setColor(static_cast<int>(255 - 255 * o), static_cast<int>(255 * o), 255);
+    const TCreditColour c = creditColour(o);
+    gfx::setColor(c.r, c.g, c.b);
     gfx::drawText(letters[i], x, static_cast<float>(y));
     x += gfx::textWidth(letters[i]);
   }
 }
 
 void TCredits::setup() {
-  img = gfx::loadImage(files::resolve(dataPrefix + "gfx/backgrounds/background_2.jpg"), gfx::IMAGE_DEFAULT);
+  img = gfx::loadImage(files::resolve(dataPrefix + "gfx/backgrounds/credits.jpg"), gfx::IMAGE_DEFAULT);
   const std::string fontPath = dataPrefix + "gfx/fonts/font.ttf";
   font1 = loadFont(fontPath, 26);
   font2 = loadFont(fontPath, 42);

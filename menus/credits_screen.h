@@ -1,6 +1,6 @@
 #pragma once
 // The credits: the lines of "txt/#LANG#/credits.txt" rise over a full-screen picture, each
-// centred and drawn letter by letter from magenta to cyan over a soft shadow. A line that
+// centred and drawn letter by letter from pink to cyan over a soft shadow. A line that
 // starts with "#" or "$" (the marker and the line's last character are dropped) is drawn
 // larger. A click or a key fades the screen out again.
 
@@ -19,6 +19,13 @@ struct TCreditLine {
   bool operator==(const TCreditLine&) const = default;
 };
 std::vector<TCreditLine> creditLines(const TTxtFile& file);
+
+// The colour of a letter at `o` (0 first .. 1 last) along its line: from a light pink to a
+// light cyan, light enough to read on the veiled backdrop.
+struct TCreditColour {
+  int r, g, b;
+};
+TCreditColour creditColour(float o);
 
 class TCreditData {
  public:

@@ -1,5 +1,6 @@
 #include "menus/more_games.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -58,10 +59,21 @@ void TMoreGames::placeEntries(std::vector<TGameCom> entries) {
   const int n = static_cast<int>(entries.size());
   ind = n + 2;
   games.assign(static_cast<std::size_t>(2 * n + 4), TGameCom{});
+  float coverWidth = 0;
+  for (const TGameCom& entry : entries)
+    if (entry.img) coverWidth = std::max(coverWidth, imgWidth(*entry.img));
+  restStep = restStepFor(n, coverWidth);
   for (int k = 0; k < n; ++k) games[static_cast<std::size_t>(ind + k)] = std::move(entries[static_cast<std::size_t>(k)]);
   p = dP = 0;
   over = -1;
   createTabs();
+}
+
+float TMoreGames::restStepFor(int entries, float coverWidth) {
+  constexpr float kStep = 200, kShrink = 0.8f;
+  if (entries < 2) return kStep;
+  const float lastHalfWidth = coverWidth * std::pow(kShrink, static_cast<float>(entries - 1)) / 2;
+  return std::min(kStep, (kRightEdge - kCentreX - lastHalfWidth) / static_cast<float>(entries - 1));
 }
 
 void TMoreGames::createTabs() {
@@ -74,7 +86,7 @@ void TMoreGames::createTabs() {
   for (int i = ind + 1; i <= last; ++i) {
     TGameCom& slot = games[static_cast<std::size_t>(i)];
     slot.s = games[static_cast<std::size_t>(i - 1)].s * 0.8f;
-    slot.x = kCentreX + 0.5f * static_cast<float>((i - ind) * 400);
+    slot.x = kCentreX + restStep * static_cast<float>(i - ind);
     slot.a = 1;
   }
   for (int i = ind - 1; i >= 0; --i) {
@@ -214,7 +226,12 @@ void TMoreGames::_drawGames() {
     gfx::setColor(255, 255, 255);
     gfx::setAlpha(alpha);
     slot.img->draw(x, y);
-    if (readImg[0]) readImg[0]->draw(x, y + 160 * scale);
+    // Only the centre cover opens its homepage, so only it wears the button.
+    if (i == ind && readImg[0]) {
+      gfx::setAlpha(alpha * (1 - slideShare(p)));
+      readImg[0]->draw(x, y + 160 * scale);
+      gfx::setAlpha(alpha);
+    }
     if (i == over) {
       gfx::setAlpha(alpha * 0.1f);
       gfx::setBlend(gfx::BLEND_LIGHT);
@@ -270,8 +287,9 @@ std::string TMoreGames::mainLoop() {
     runFrame();
     if (input::keyHit(input::KEY_ESCAPE) > 0) dFade = 1;
     if (gui && gui->clickedItem("EXIT")) dFade = 1;
-    if (input::keyDown(input::KEY_LEFT) || (gui && gui->clickedItem("NEXT"))) _prev();
-    if (input::keyDown(input::KEY_RIGHT) || (gui && gui->clickedItem("PREV"))) _next();
+    // Each arrow key does what the arrow button on its side of the screen does.
+    if (input::keyDown(input::KEY_RIGHT) || (gui && gui->clickedItem("NEXT"))) _prev();
+    if (input::keyDown(input::KEY_LEFT) || (gui && gui->clickedItem("PREV"))) _next();
     if (dFade == 1 && fade == 1) break;
   }
   return "MAIN-MENU";

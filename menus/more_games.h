@@ -26,10 +26,12 @@ class TMoreGames : public TEkran {
  public:
   static constexpr float kCentreX = 210;
   static constexpr float kSlideStep = 0.05f;
+  static constexpr float kRightEdge = 1012;  // no cover reaches past this
 
   TImgPtr back;
   std::vector<TGameCom> games;
   int ind = 0;
+  float restStep = 200;  // between the rest places right of the centre
   float p = 0, dP = 0;
   int over = -1;  // index of the centre slot while the mouse is over its cover, else -1
   int _yy = 340;
@@ -44,6 +46,9 @@ class TMoreGames : public TEkran {
   // The carousel for these entries: blank slots around them, entry 1 in the centre.
   void placeEntries(std::vector<TGameCom> entries);
   void createTabs();
+  // The step between covers right of the centre: 200, or less when `entries` covers `coverWidth`
+  // wide would otherwise run past the right edge with the first one in the centre.
+  static float restStepFor(int entries, float coverWidth);
   float getS(int i) const;
   float getA(int i) const;
   float getAX(int i) const;

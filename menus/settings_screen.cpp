@@ -280,9 +280,11 @@ void TSettingsScreen::_drawPanel() {
   gfx::setScale(1, 1);
   gfx::setColor(255, 255, 255);
   gfx::setAlpha(alpha);
-  const float x = static_cast<float>(vx + 300);
+  // The board is centred under the title, whatever its width.
+  const float half = panel ? static_cast<float>(static_cast<int>(imgWidth(*panel)) / 2) : 0;
+  const float x = static_cast<float>(vx + 522) - half;
   drawAt(panel, x, 110);
-  if (tytul && panel) drawAt(tytul, x + static_cast<float>(static_cast<int>(imgWidth(*panel)) / 2), 110);
+  if (tytul && panel) drawAt(tytul, x + half, 110);
 }
 
 void TSettingsScreen::_drawTexts() {

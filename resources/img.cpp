@@ -26,13 +26,18 @@ void TImg::draw(float drawX, float drawY) {
   // An image whose file was missing draws nothing; its message box has already been shown.
 }
 
+std::string missingPictureMessage(const std::string& path) {
+  return "Missing picture: the file \"" + path + "\" could not be found or read (looked for at " +
+         files::absolutePath(path) + "). Installing the game again should bring it back.";
+}
+
 void TImgTexture::loadTex(const std::string& path, int flags) {
   // The key is set first so that a missing atlas is found in the cache and reported once.
   url = sys::utf8Upper(path);
   // A folder, a device or a picture that cannot be decoded is as good as missing.
   if (files::kind(path) == files::Kind::FILE) img = gfx::loadImage(files::resolve(path), flags);
   if (!img) {
-    sys::messageBox("TEXTURE NOT FOUND: " + path);
+    sys::messageBox(missingPictureMessage(path));
     return;
   }
   std::optional<std::string> description = files::readText(descriptionPath(path));
@@ -69,7 +74,7 @@ TImgPtr loadImgFrom(const std::string& path, const std::string& name, int flags)
     auto whole = std::make_shared<TImg>();
     if (files::kind(path) == files::Kind::FILE) whole->image = gfx::loadImage(files::resolve(path), flags);
     if (!whole->image) {
-      sys::messageBox("NO KURWA NIE MA TAKIEGO PLIKU: " + path + "  (REAL URL: " + files::absolutePath(path) + " )");
+      sys::messageBox(missingPictureMessage(path));
       return whole;
     }
     whole->w = whole->image->width();

@@ -45,6 +45,9 @@ extern std::vector<TImgTexturePtr> textureList;
 
 // "path|rect" -> a rectangle of the cached atlas at path; "path" -> the whole file, loaded anew.
 TImgPtr loadImg(const std::string& ref, int flags);
+
+// What the player is told when the picture at `path` cannot be found or read.
+std::string missingPictureMessage(const std::string& path);
 TImgPtr loadImgFrom(const std::string& path, const std::string& name, int flags);
 TImgTexturePtr findTexture(const std::string& path);
 float imgWidth(const TImg& img);

@@ -17,6 +17,7 @@ constexpr float kScrollX = 568, kScrollY = 311;
 void TIntro::draw() {
   _drawBack();
   captions.draw();
+  drawSkipHint();
   _drawFade();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/system.h"
 #include "resources/data_location.h"
 #include "resources/font.h"
+#include "resources/txt_file.h"
 #include "story/story_particles.h"
 #include "story/story_pictures.h"
 
@@ -22,6 +23,9 @@ constexpr int kFlagDimStart = 17000, kFlagInterval = 2000;
 
 void TIntro::setup() {
   sequenceFont = loadFont(dataPrefix + "gfx/fonts/font.ttf", 42);
+  skipHintFont = loadFont(dataPrefix + "gfx/fonts/font.ttf", 18);
+  // The line after the nine captions.
+  skipHint = getLine(*loadTxt(dataPrefix + "txt/#LANG#/intro.txt"), 10);
   belki = loadStoryPicture("gfx/story/panele.png");
   loadPictures();
 }

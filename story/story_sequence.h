@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ekran.h"
+#include "platform/gfx.h"
 #include "story/story_text.h"
 
 // What the sequences ask of the sound manager.
@@ -23,6 +24,9 @@ class TStorySequence : public TEkran {
 
   TStorySounds* sounds = nullptr;
   TCaptionTrack captions;
+  // A quiet "click to skip" in a corner, shown a few seconds into a showing; none when empty.
+  std::string skipHint;
+  gfx::FontPtr skipHintFont;
 
   // Only the current caption's clock waits while the game is suspended.
   void pause() override;
@@ -34,7 +38,15 @@ class TStorySequence : public TEkran {
   // Shows frames from black until the screen is black again after skip(), which a left
   // click calls too.
   void playUntilFaded();
+  void drawSkipHint() const;
+
+ private:
+  int shownSince_ = 0;  // clock at the start of the showing
 };
+
+// How strongly the skip hint shows `elapsedMs` into a showing: not at all for the first three
+// seconds, then fading in over one second to a discreet 0.7.
+float skipHintAlpha(int elapsedMs);
 
 // White, unscaled, unrotated, opaque alpha blending: where every scene's drawing starts.
 void resetStoryDrawing();

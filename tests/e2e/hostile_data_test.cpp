@@ -64,7 +64,7 @@ TEST(HostileData, BackgroundNamingAFolderIsAMissingPicture) {
                tutorialLevelWith("\"gfx/backgrounds/background_1.jpg\"", "\"gfx\""));
   const GameRun run = folder.play("frames 30\n", {"--level", "folder-background.lvl"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(contains(run.trace, "NIE MA TAKIEGO PLIKU: gfx")) << run.trace;
+  EXPECT_TRUE(contains(run.trace, "Missing picture: the file \\\"gfx\\\"")) << run.trace;
   EXPECT_TRUE(contains(run.trace, "\"reason\":\"script-end\"")) << run.trace;
 }
 

@@ -33,6 +33,21 @@ const std::string kStartPicross =
     "waitscreen mainGame\n"
     "frames 30\n";
 
+// The mode pick closes without a choice three ways, each back to the menu; then a pick counts.
+TEST(QuestFlow, TheModePickClosesByBackRightClickOrAClickOutside) {
+  GameFolder folder;
+  std::string script = "waitscreen mainMenu\nframes 90\n";
+  for (const char* close : {"clickobj back\n", "click right 512 384\n", "click left 60 384\n"})
+    script += std::string("clickobj play\nwaitscreen pickTryb\nframes 30\n") + close + "waitscreen mainMenu 120\nframes 30\n";
+  const GameRun run = folder.play(script + "clickobj play\nwaitscreen pickTryb\nframes 30\nclickobj normal\n"
+                                           "waitscreen intro\nframes 10\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto screens = screensShown(run.trace);
+  EXPECT_EQ(count(run.trace, "\"name\":\"pickTryb\""), 4) << joined(screens);
+  EXPECT_EQ(count(run.trace, "\"name\":\"intro\""), 1) << joined(screens);
+  EXPECT_TRUE(inOrder(screens, {"mainMenu", "pickTryb", "pickTryb", "pickTryb", "pickTryb", "intro"})) << joined(screens);
+}
+
 TEST(QuestFlow, ANewPlayerWinsTheFirstTutorialLevelAndGoesOn) {
   GameFolder folder;
   const GameRun run = folder.play(kStartPicross + playPicrossLessonOne() + finishPicrossLessonOne() +

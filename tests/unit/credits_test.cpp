@@ -58,9 +58,9 @@ TEST(CreditLines, ShippedCreditsNameTheGameTheTeamAndTheLicences) {
 
 namespace {
 
-// A credits line drawn into a real (offscreen) window: centred on 512, magenta at its first
-// letter, nearly cyan at its last.
-TEST(CreditLineDrawing, LettersRunFromMagentaToCyanAroundTheMiddle) {
+// A credits line drawn into a real (offscreen) window: centred on 512, pink at its first
+// letter, nearly light cyan at its last.
+TEST(CreditLineDrawing, LettersRunFromPinkToCyanAroundTheMiddle) {
   drawtest::openCanvas();
   TCreditData line{"HHHHHHHHHH", loadFont("gfx/fonts/font.ttf", 60)};
   ASSERT_TRUE(line.font);
@@ -82,10 +82,10 @@ TEST(CreditLineDrawing, LettersRunFromMagentaToCyanAroundTheMiddle) {
     return best;
   };
   const std::uint32_t first = brightestIn(left, left + 6), last = brightestIn(right - 6, right + 1);
-  EXPECT_GT(gfx::red(first), 220);
-  EXPECT_LT(gfx::green(first), 40);
-  EXPECT_LT(gfx::red(last), 50);
-  EXPECT_GT(gfx::green(last), 200);
+  EXPECT_GT(gfx::red(first), 240);
+  EXPECT_LT(gfx::green(first), 200);
+  EXPECT_LT(gfx::red(last), 180);
+  EXPECT_GT(gfx::green(last), 225);
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ TEST_F(ImgTest, MissingFileShowsItsMessageAndDrawsNothing) {
   testing::internal::CaptureStderr();
   TImgPtr img = loadImg(path, gfx::IMAGE_DEFAULT);
   std::string messages = testing::internal::GetCapturedStderr();
-  EXPECT_NE(messages.find("NO KURWA NIE MA TAKIEGO PLIKU: " + path + "  (REAL URL: " + path + " )"),
+  EXPECT_NE(messages.find("Missing picture: the file \"" + path + "\" could not be found or read (looked for at " +
+                          path + ")."),
             std::string::npos)
       << messages;
   ASSERT_TRUE(img);
@@ -139,7 +140,7 @@ TEST_F(ImgTest, FoldersDevicesAndHugePicturesAreMissingFiles) {
     testing::internal::CaptureStderr();
     TImgPtr img = loadImg(path, gfx::IMAGE_DEFAULT);
     std::string messages = testing::internal::GetCapturedStderr();
-    EXPECT_NE(messages.find("NO KURWA NIE MA TAKIEGO PLIKU: " + path), std::string::npos) << messages;
+    EXPECT_NE(messages.find("Missing picture: the file \"" + path + "\""), std::string::npos) << messages;
     ASSERT_TRUE(img);
     EXPECT_EQ(img->image, nullptr) << path;
     EXPECT_FALSE(gfx::loadImage(path)) << path;
@@ -160,10 +161,10 @@ TEST_F(ImgTest, MissingAtlasIsReportedOnceThenEveryRectangleAskedFromIt) {
   EXPECT_EQ(first, nullptr);
   EXPECT_EQ(second, nullptr);
   std::string url = upper(path);
-  EXPECT_EQ(count(firstMessages, "TEXTURE NOT FOUND: " + path), 1) << firstMessages;
+  EXPECT_EQ(count(firstMessages, "Missing picture: the file \"" + path + "\""), 1) << firstMessages;
   EXPECT_EQ(count(firstMessages, "No img on texture('" + url + "'): button"), 1) << firstMessages;
-  EXPECT_LT(firstMessages.find("TEXTURE NOT FOUND"), firstMessages.find("No img on texture"));
-  EXPECT_EQ(count(secondMessages, "TEXTURE NOT FOUND"), 0) << secondMessages;
+  EXPECT_LT(firstMessages.find("Missing picture"), firstMessages.find("No img on texture"));
+  EXPECT_EQ(count(secondMessages, "Missing picture"), 0) << secondMessages;
   EXPECT_EQ(count(secondMessages, "No img on texture('" + url + "'): Star"), 1) << secondMessages;
 }
 

@@ -84,6 +84,21 @@ TEST_F(Carousel, ThreeEntriesRestRightOfTheCentreSmallerAndSmaller) {
   EXPECT_EQ(centreUrl(), "https://example.org/1");
 }
 
+// However many entries there are, the last one's cover ends inside the screen; few entries
+// keep the usual step of 200.
+TEST_F(Carousel, TheLastCoverRestsInsideTheScreen) {
+  for (int n : {1, 2, 3, 5, 8}) {
+    fill(n);
+    const TGameCom& last = screen.games[static_cast<std::size_t>(screen.ind + n - 1)];
+    EXPECT_LE(last.x + 260 * last.s / 2, TMoreGames::kRightEdge + 0.01f) << n << " entries";
+    if (n <= 3) EXPECT_FLOAT_EQ(screen.restStep, 200) << n << " entries";
+    if (n > 1) {
+      const TGameCom& second = screen.games[static_cast<std::size_t>(screen.ind + 1)];
+      EXPECT_FLOAT_EQ(second.x - TMoreGames::kCentreX, screen.restStep) << n << " entries";
+    }
+  }
+}
+
 TEST_F(Carousel, HalfWayThroughASlideEachCoverHasMovedPartOfTheWayToItsNeighbour) {
   fill(3);
   const float b = std::sin(0.5f * 3.14159265f / 2);  // the share of the way done at |p| = 0.5

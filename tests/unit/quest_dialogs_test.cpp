@@ -56,6 +56,26 @@ TEST(PickTryb, PipsShowPassedStagesAndBlinkTheNextOne) {
   EXPECT_EQ(row(10), "oooooooooo");  // all passed: nothing left to blink
 }
 
+// The box covers (192, 144) to (832, 624): a left press outside it, or a right press anywhere,
+// closes it without a choice.
+TEST(PickTryb, PressesThatCloseTheBox) {
+  const struct {
+    float x, y;
+    bool left, right, closes;
+  } cases[] = {
+      {512, 384, true, false, false},   // inside: a card, the Back button or the panel
+      {100, 384, true, false, true},    // left of the box
+      {512, 100, true, false, true},    // above it (the logo)
+      {512, 700, true, false, true},    // below it (the menu's buttons)
+      {831, 623, true, false, false},   // its last pixel
+      {832, 384, true, false, true},
+      {512, 384, false, true, true},    // a right press closes wherever it is
+      {100, 384, false, false, false},  // no press, no close
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(closesModePick(c.x, c.y, c.left, c.right), c.closes) << c.x << "," << c.y;
+}
+
 class PopUpKeys : public testing::Test {
  protected:
   void SetUp() override {

@@ -263,3 +263,11 @@ TEST_F(StorySequence, AClickInTheOutroRunsTheCreditsOverItThenTheMenu) {
 }
 
 }  // namespace
+
+TEST(StorySkipHint, ComesAfterThreeSecondsAndStaysDiscreet) {
+  const struct {
+    int elapsedMs;
+    float alpha;
+  } cases[] = {{0, 0}, {2999, 0}, {3000, 0}, {3500, 0.35f}, {4000, 0.7f}, {60000, 0.7f}, {-5, 0}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(skipHintAlpha(c.elapsedMs), c.alpha) << c.elapsedMs;
+}

@@ -353,6 +353,13 @@ void generateBackgrounds(Context& ctx) {
     paint(c, t);
     calmClueBand(c);
     ctx.out.jpeg(c, "gfx/backgrounds/" + t.file, 90);
+    if (t.file == "background_2.jpg") {
+      // The credits' backdrop: the same dusk under a dark veil, so that light text reads
+      // anywhere on it.
+      cairo_set_source_rgba(c.cr(), 0.06, 0.03, 0.08, 0.7);
+      cairo_paint(c.cr());
+      ctx.out.jpeg(c, "gfx/backgrounds/credits.jpg", 90);
+    }
   }
 }
 

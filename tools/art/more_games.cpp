@@ -192,12 +192,13 @@ void paintArrowButton(Canvas& c, int direction, bool over) {
   const double cx = c.width() / 2.0, cy = c.height() / 2.0, r = c.width() / 2.0 - 5;
   dropShadow(cr, [&] { cairo_arc(cr, cx, cy, r, 0, 2 * M_PI); }, 0.45);
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  setVerticalGradient(cr, cy - r, cy + r, lighten(style::kHoneyLight, over ? 0.35 : 0.15),
-                      over ? style::kHoney : mix(style::kHoney, style::kHoneyDark, 0.35));
+  const Rgb top = lighten(style::kHoneyLight, 0.15), bottom = mix(style::kHoney, style::kHoneyDark, 0.35);
+  setVerticalGradient(cr, cy - r, cy + r, over ? hoverLit(top) : top, over ? hoverLit(bottom) : bottom);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, style::kUiOutline);
   setColour(cr, style::kInk);
   cairo_stroke(cr);
+  if (over) hoverRing(cr, [&] { cairo_arc(cr, cx, cy, r - 3, 0, 2 * M_PI); });
   const double d = direction * r * 0.38;
   cairo_move_to(cr, cx + d, cy);
   cairo_line_to(cr, cx - d * 0.8, cy - r * 0.42);

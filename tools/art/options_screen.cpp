@@ -1,7 +1,8 @@
 // The settings screen: a dark honey-rimmed board (its labels are printed by the game in
 // yellow), a title plaque, two slider grooves with their rims and knob, plus and minus
 // buttons, on/off switches and the honey pill buttons whose labels the game prints.
-// Layout the pictures are drawn for (screen coordinates): board at (290, 110), 444 x 440;
+// Layout the pictures are drawn for (screen coordinates): board at (270, 110), 484 x 440, wide
+// enough that the steppers and the row of buttons keep clear of its rim;
 // grooves at (330, 180) and (330, 250), their fill 335 x 6 at (+9, +7); knob centred on y 190
 // and 260; switches at x 620; buttons in a row at y 420 and OK at y 478.
 
@@ -9,12 +10,13 @@
 
 #include "generator.h"
 #include "style.h"
+#include "widgets.h"
 
 namespace art {
 
 namespace {
 
-constexpr int kBoardW = 444, kBoardH = 440;
+constexpr int kBoardW = 484, kBoardH = 440;
 constexpr int kGrooveW = 355, kGrooveH = 20;
 constexpr int kButtonW = 134, kButtonH = 40;
 constexpr int kStep = 28;
@@ -39,7 +41,7 @@ void drawBoard(Canvas& c) {
   cairo_paint(cr);
   cairo_restore(cr);
   // A recessed well for the switches.
-  roundedRect(cr, 104, 168, 304, 124, 12);
+  roundedRect(cr, 124, 168, 304, 124, 12);
   setColour(cr, style::kWell, 0.55);
   cairo_fill(cr);
   roundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, r);
@@ -113,22 +115,23 @@ void drawKnob(Canvas& c) {
   glossOverRect(cr, cx - r, cy - r, 2 * r, 2 * r, r, 0.45);
 }
 
-void drawPill(Canvas& c, bool lit) {
+void drawSettingsPill(Canvas& c, bool lit) {
   cairo_t* cr = c.cr();
   const double w = c.width() - 6, h = c.height() - 6;
   dropShadow(cr, [&] { roundedRect(cr, 2, 2, w, h, style::kButtonRadius); });
   roundedRect(cr, 2, 2, w, h, style::kButtonRadius);
-  const Rgb top = lit ? style::kCream : style::kHoneyLight, bottom = lit ? style::kHoneyLight : style::kHoney;
-  setVerticalGradient(cr, 2, 2 + h, top, bottom);
+  const Rgb top = style::kHoneyLight, bottom = style::kHoney;
+  setVerticalGradient(cr, 2, 2 + h, lit ? hoverLit(top) : top, lit ? hoverLit(bottom) : bottom);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, style::kUiOutline);
   setColour(cr, style::kInk);
   cairo_stroke(cr);
   glossOverRect(cr, 2, 2, w, h, style::kButtonRadius, lit ? 0.5 : 0.35);
+  if (lit) hoverRing(cr, [&] { roundedRect(cr, 5, 5, w - 6, h - 6, style::kButtonRadius - 3); });
 }
 
 void drawStepButton(Canvas& c, bool plus) {
-  drawPill(c, false);
+  drawSettingsPill(c, false);
   cairo_t* cr = c.cr();
   const double cx = (c.width() - 2) / 2.0, cy = (c.height() - 2) / 2.0, arm = 7;
   cairo_set_line_width(cr, 3.5);
@@ -187,8 +190,8 @@ void generateOptionsScreen(Context& ctx) {
   write(ctx, kGrooveW, kGrooveH, "bar.png", drawGrooveRim);
   write(ctx, 337, 6, "pasek.png", drawStrip);
   write(ctx, 30, 30, "suwak.png", drawKnob);
-  write(ctx, kButtonW, kButtonH, "button.png", [](Canvas& c) { drawPill(c, false); });
-  write(ctx, kButtonW, kButtonH, "buttonOver.png", [](Canvas& c) { drawPill(c, true); });
+  write(ctx, kButtonW, kButtonH, "button.png", [](Canvas& c) { drawSettingsPill(c, false); });
+  write(ctx, kButtonW, kButtonH, "buttonOver.png", [](Canvas& c) { drawSettingsPill(c, true); });
   write(ctx, kStep, kStep, "plus.png", [](Canvas& c) { drawStepButton(c, true); });
   write(ctx, kStep, kStep, "minus.png", [](Canvas& c) { drawStepButton(c, false); });
   write(ctx, kStep, kStep, "stepOver.png", [](Canvas& c) { drawHoverGlow(c, style::kButtonRadius); });

@@ -117,21 +117,32 @@ void drawPanel(Canvas& c) {
     drawStud(cr, wx + 6, y + 12, 5);
     drawStud(cr, wx + ww - 6, y + 12, 5);
   }
-  // A quiet mosaic emblem at the foot of the board: a 3 x 3 block of tiles.
+  // A mosaic carved flat into the wood at the foot of the board: grooves only, no raised face
+  // or frame, so it reads as ornament and not as a button.
   const double ex = wx + ww / 2, ey = 688;
-  for (int r = 0; r < 3; ++r)
-    for (int col = 0; col < 3; ++col) {
-      const bool on = (r + col) % 2 == 0;
-      const double x = ex - 30 + col * 20, y = ey - 30 + r * 20;
-      roundedRect(cr, x + 1, y + 1, 18, 18, 4);
-      setVerticalGradient(cr, y, y + 20, on ? style::kHoneyLight : lighten(style::kWood, 0.15),
-                          on ? style::kHoneyDark : style::kWoodDark, on ? 0.9 : 0.6);
-      cairo_fill(cr);
+  auto grooves = [&](double shift) {
+    for (int k = 0; k <= 3; ++k) {
+      const double at = -30 + k * 20 + shift;
+      cairo_move_to(cr, ex - 30 + shift, ey + at);
+      cairo_line_to(cr, ex + 30 + shift, ey + at);
+      cairo_move_to(cr, ex + at, ey - 30 + shift);
+      cairo_line_to(cr, ex + at, ey + 30 + shift);
     }
-  setColour(cr, style::kInk, 0.5);
-  roundedRect(cr, ex - 32, ey - 32, 64, 64, 8);
-  cairo_set_line_width(cr, 1.5);
+  };
+  cairo_set_line_width(cr, 1.2);
+  grooves(1);
+  setColour(cr, style::kWoodLight, 0.25);
   cairo_stroke(cr);
+  grooves(0);
+  setColour(cr, style::kInk, 0.35);
+  cairo_stroke(cr);
+  for (int r = 0; r < 3; ++r)
+    for (int col = 0; col < 3; ++col)
+      if ((r + col) % 2 == 0) {
+        cairo_rectangle(cr, ex - 28 + col * 20, ey - 28 + r * 20, 16, 16);
+        setColour(cr, style::kWoodDark, 0.3);
+        cairo_fill(cr);
+      }
 }
 
 void pauseSymbol(cairo_t* cr, double cx, double cy, double r) {
@@ -180,19 +191,28 @@ void drawTitle(Canvas& c, const TypeFace& face, const std::string& text, double 
   cairo_fill(cr);
 }
 
+Rgb hoverLit(const Rgb& c) { return lighten(c, 0.5); }
+
+void hoverRing(cairo_t* cr, const std::function<void()>& insetPath) {
+  insetPath();
+  cairo_set_line_width(cr, 2.5);
+  setColour(cr, {1, 1, 1}, 0.95);
+  cairo_stroke(cr);
+}
+
 void drawPill(Canvas& c, bool over) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height(), r = (h - 6) / 2;
   dropShadow(cr, [&] { roundedRect(cr, 2, 2, w - 6, h - 6, r); }, 0.45);
   roundedRect(cr, 2, 2, w - 6, h - 6, r);
-  const Rgb top = over ? lighten(style::kHoneyLight, 0.35) : lighten(style::kHoneyLight, 0.15);
-  const Rgb bottom = over ? style::kHoney : mix(style::kHoney, style::kHoneyDark, 0.35);
-  setVerticalGradient(cr, 2, h - 4, top, bottom);
+  const Rgb top = lighten(style::kHoneyLight, 0.15), bottom = mix(style::kHoney, style::kHoneyDark, 0.35);
+  setVerticalGradient(cr, 2, h - 4, over ? hoverLit(top) : top, over ? hoverLit(bottom) : bottom);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, style::kUiOutline);
   setColour(cr, style::kInk);
   cairo_stroke(cr);
   glossOverRect(cr, 4, 4, w - 10, h - 10, r - 2, over ? 0.65 : 0.5);
+  if (over) hoverRing(cr, [&] { roundedRect(cr, 5, 5, w - 12, h - 12, r - 3); });
 }
 
 // Round glossy button with an ink symbol drawn by `symbol` around the centre.
@@ -201,12 +221,13 @@ void drawRoundButton(Canvas& c, bool over, const ButtonSymbol& symbol) {
   const double d = c.width(), r = d / 2 - 4;
   dropShadow(cr, [&] { cairo_arc(cr, d / 2, d / 2, r, 0, 2 * M_PI); }, 0.45);
   cairo_arc(cr, d / 2, d / 2, r, 0, 2 * M_PI);
-  setVerticalGradient(cr, 4, d - 4, over ? lighten(style::kHoneyLight, 0.3) : style::kHoneyLight,
-                      over ? style::kHoney : style::kHoneyDark);
+  setVerticalGradient(cr, 4, d - 4, over ? hoverLit(style::kHoneyLight) : style::kHoneyLight,
+                      over ? hoverLit(style::kHoneyDark) : style::kHoneyDark);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, style::kUiOutline);
   setColour(cr, style::kInk);
   cairo_stroke(cr);
+  if (over) hoverRing(cr, [&] { cairo_arc(cr, d / 2, d / 2, r - 3, 0, 2 * M_PI); });
   symbol(cr, d / 2, d / 2, r);
   glossOverRect(cr, d / 2 - r * 0.8, d / 2 - r * 0.9, r * 1.6, r * 1.2, r * 0.6, over ? 0.55 : 0.4);
 }

@@ -3,7 +3,8 @@
 // strength and at the 30 % the game fades the numbers of the colours not in hand to), of
 // uncovered white and cream Picross tiles against a covered tile, and of the yellow Picross
 // clues against the backgrounds where the clues stand; then the Fill palette as people with
-// deuteranopia and protanopia see it.
+// deuteranopia and protanopia see it; the credits' letters against every part of their
+// backdrop; and how much each button's hover picture differs from its plain one.
 // Usage: nonaria_readability DATA_ROOT FILL_PALETTE
 
 #include <cairo.h>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,61 @@ void colourBlindness(const std::vector<art::PaletteEntry>& palette) {
   }
 }
 
+// The credits' letters run from pink to light cyan (the game's creditColour); the text scrolls
+// over the whole backdrop, so each colour is read against every 8 x 8 block of it.
+void creditsText(const std::string& root) {
+  const Rgb ends[2] = {art::rgb8(255, 176, 240), art::rgb8(150, 236, 255)};
+  const Image back(root + "/gfx/backgrounds/credits.jpg");
+  std::printf("Credits letters against their backdrop, the weakest 8 x 8 block (4.5 wanted)\n");
+  for (double o : {0.0, 0.5, 1.0}) {
+    const Rgb ink = art::mix(ends[0], ends[1], o);
+    double worst = 100;
+    for (int by = 0; by + 8 <= back.h(); by += 8)
+      for (int bx = 0; bx + 8 <= back.w(); bx += 8) {
+        Mean m;
+        for (int y = by; y < by + 8; ++y)
+          for (int x = bx; x < bx + 8; ++x) m.add(back.at(x, y));
+        worst = std::min(worst, contrast(ink, m.value()));
+      }
+    std::printf("  at %3.0f %% of a line  %5.2f\n", o * 100, worst);
+  }
+  std::printf("\n");
+}
+
+// Every "xOver.png" under gfx/ against its "x.png": the mean change of each channel over the
+// pixels either covers (24 or less is hard to see; 40 and more is clear).
+void hoverStates(const std::string& root) {
+  namespace fs = std::filesystem;
+  std::vector<std::pair<double, std::string>> rows;
+  for (const auto& entry : fs::recursive_directory_iterator(root + "/gfx")) {
+    const std::string path = entry.path().string();
+    const std::string suffix = "Over.png";
+    if (path.size() <= suffix.size() || path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+    const std::string plainPath = path.substr(0, path.size() - suffix.size()) + ".png";
+    if (!fs::exists(plainPath)) continue;
+    const Image over(path), plain(plainPath);
+    if (over.w() != plain.w() || over.h() != plain.h()) continue;
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = 0; y < over.h(); ++y)
+      for (int x = 0; x < over.w(); ++x) {
+        double ao = 0, ap = 0;
+        const Rgb a = over.at(x, y, &ao), b = plain.at(x, y, &ap);
+        if (std::max(ao, ap) < 0.5) continue;
+        const Rgb pa = {a.r * ao, a.g * ao, a.b * ao}, pb = {b.r * ap, b.g * ap, b.b * ap};
+        sum[0] += std::fabs(pa.r - pb.r), sum[1] += std::fabs(pa.g - pb.g), sum[2] += std::fabs(pa.b - pb.b);
+        ++n;
+      }
+    if (n == 0) continue;
+    const double change = 255 * std::max({sum[0], sum[1], sum[2]}) / n;
+    rows.push_back({change, path.substr(root.size() + 1)});
+  }
+  std::sort(rows.begin(), rows.end());
+  std::printf("Hover pictures: the largest mean channel change against the plain picture, of 255\n");
+  for (const auto& [change, path] : rows) std::printf("  %5.1f%s  %s\n", change, change < 40 ? " weak" : "", path.c_str());
+  std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,5 +255,8 @@ int main(int argc, char** argv) {
   picrossTiles(root);
   clueBackgrounds(root);
   colourBlindness(palette);
+  std::printf("\n");
+  creditsText(root);
+  hoverStates(root);
   return 0;
 }

@@ -109,7 +109,7 @@ void paintLevelButton(Canvas& c, LevelLook look, bool over) {
     case LevelLook::Open: top = lighten(style::kTeal, 0.45), bottom = style::kTeal; break;
     case LevelLook::Locked: top = rgb8(190, 180, 176), bottom = rgb8(128, 118, 118); break;
   }
-  if (over) top = lighten(top, 0.3), bottom = lighten(bottom, 0.15);
+  if (over) top = hoverLit(top), bottom = hoverLit(bottom);
   dropShadow(cr, [&] { tabletPath(cr, x, y, w, h); }, 0.45, 1.5);
   tabletPath(cr, x, y, w, h);
   setVerticalGradient(cr, y, y + h, top, bottom);
@@ -117,6 +117,7 @@ void paintLevelButton(Canvas& c, LevelLook look, bool over) {
   cairo_set_line_width(cr, style::kUiOutline);
   setColour(cr, style::kInk);
   cairo_stroke(cr);
+  if (over) hoverRing(cr, [&] { tabletPath(cr, x + 3, y + 3, w - 6, h - 6); });
   const double cx = x + w / 2, cy = y + h / 2;
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

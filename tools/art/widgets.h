@@ -7,6 +7,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "colour.h"
 #include "text.h"
 
 namespace art {
@@ -15,6 +16,11 @@ namespace art {
 void drawTitle(Canvas& c, const TypeFace& face, const std::string& text, double px);
 // A light honey pill filling the canvas (a few pixels are left for its shadow).
 void drawPill(Canvas& c, bool over);
+// The hover look every button shares, so that the one under the mouse stands out clearly:
+// its face much lighter (hoverLit on each gradient stop) and a white ring just inside its ink
+// outline, stroked along the path `insetPath` builds.
+Rgb hoverLit(const Rgb& c);
+void hoverRing(cairo_t* cr, const std::function<void()>& insetPath);
 // Draws an ink symbol around the centre (cx, cy) of a round button of radius r.
 using ButtonSymbol = std::function<void(cairo_t* cr, double cx, double cy, double r)>;
 // A round glossy honey button filling the square canvas, with its symbol.
