@@ -286,7 +286,7 @@ void generateDialogs(Context& ctx) {
                              PanelFile{"gfx/gui/pickTryb/panel.png", 640, 480, Face::Dark},
                              PanelFile{"gfx/gui/continueQuest/panel.png", 480, 380, Face::Dark},
                              PanelFile{"gfx/gui/profileManager/panel.png", 400, 420, Face::Dark},
-                             PanelFile{"gfx/gui/profileName/panel.png", 400, 220, Face::Dark}}) {
+                             PanelFile{"gfx/gui/profileName/panel.png", 400, 240, Face::Dark}}) {
     Canvas c(p.w, p.h);
     drawDialogPanel(c, p.face);
     ctx.out.png(c, p.path);
