@@ -87,21 +87,9 @@ TEST(ProfileScreens, PlayersAreTypedRenamedAndDeletedAndTheFilesFollow) {
 TEST(ProfileScreens, ANewPlayerTypedOverTheProposalKeepsOnlyTheTypedName) {
   GameFolder folder;
   const GameRun run = folder.play(kToManager +
-                                  "clickobj new
-waitscreen profileName
-frames 40
-type anna
-frames 2
-key enter
-"
-                                  "waitscreen profileManager
-frames 40
-"
-                                  "clickobj ok
-waitscreen options
-frames 40
-clickobj ok
-" +
+                                  "clickobj new\nwaitscreen profileName\nframes 40\ntype anna\nframes 2\nkey enter\n"
+                                  "waitscreen profileManager\nframes 40\n"
+                                  "clickobj ok\nwaitscreen options\nframes 40\nclickobj ok\n" +
                                   kQuitFromMenu);
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string list = folder.read("xdg/Nonaria/Profiles/profiles.dat");
