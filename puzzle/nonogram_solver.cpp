@@ -1,4 +1,5 @@
 #include "puzzle/nonogram_solver.h"
+#include "puzzle/nonogram_line.h"
 
 #include <algorithm>
 
@@ -36,83 +37,9 @@ Puzzle puzzleFromPicture(const std::vector<std::vector<bool>>& picture) {
   return p;
 }
 
-namespace {
-
-// Placement of every run of a clue is explored from both ends:
-//   fromLeft[i][j]  the first i cells can hold exactly runs 0..j-1,
-//   fromRight[i][j] cells i..n-1 can hold exactly runs j..k-1,
-// where a run placed before the end of the line takes the cell after it as its gap.
-struct LineTables {
-  int n, k;
-  std::vector<char> fromLeft, fromRight;
-  std::vector<int> emptyPrefix;  // cells known Empty among the first i
-  LineTables(int cells, int runs)
-      : n(cells), k(runs),
-        fromLeft(static_cast<std::size_t>(cells + 1) * (runs + 1), 0),
-        fromRight(static_cast<std::size_t>(cells + 1) * (runs + 1), 0),
-        emptyPrefix(cells + 1, 0) {}
-  char& left(int i, int j) { return fromLeft[static_cast<std::size_t>(i) * (k + 1) + j]; }
-  char& right(int i, int j) { return fromRight[static_cast<std::size_t>(i) * (k + 1) + j]; }
-};
-
-}  // namespace
-
 bool solveLine(const Clue& clue, std::vector<Cell>& line) {
-  const int n = static_cast<int>(line.size());
-  const int k = static_cast<int>(clue.size());
-  LineTables t(n, k);
-  for (int i = 0; i < n; ++i) t.emptyPrefix[i + 1] = t.emptyPrefix[i] + (line[i] == Cell::Empty ? 1 : 0);
-
-  // A run j can start at s: it fits, covers no known empty cell, and is not followed by a filled one.
-  auto fits = [&](int s, int j) {
-    int e = s + clue[j];
-    if (e > n) return false;
-    if (t.emptyPrefix[e] - t.emptyPrefix[s] != 0) return false;
-    return e == n || line[e] != Cell::Filled;
-  };
-  auto after = [&](int s, int j) { return std::min(s + clue[j] + 1, n); };
-
-  t.left(0, 0) = 1;
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j <= k; ++j) {
-      if (!t.left(i, j)) continue;
-      if (line[i] != Cell::Filled) t.left(i + 1, j) = 1;
-      if (j < k && fits(i, j)) t.left(after(i, j), j + 1) = 1;
-    }
-  }
-  if (!t.left(n, k)) return false;
-
-  t.right(n, k) = 1;
-  for (int i = n - 1; i >= 0; --i) {
-    for (int j = 0; j <= k; ++j) {
-      bool ok = line[i] != Cell::Filled && t.right(i + 1, j);
-      if (!ok && j < k && fits(i, j)) ok = t.right(after(i, j), j + 1);
-      t.right(i, j) = ok;
-    }
-  }
-
-  std::vector<char> canEmpty(n, 0);
-  std::vector<int> fillCover(n + 1, 0);  // difference array of cells some run can cover
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j <= k; ++j) {
-      if (!t.left(i, j)) continue;
-      if (line[i] != Cell::Filled && t.right(i + 1, j)) canEmpty[i] = 1;
-      if (j < k && fits(i, j) && t.right(after(i, j), j + 1)) {
-        ++fillCover[i];
-        --fillCover[i + clue[j]];
-        if (i + clue[j] < n) canEmpty[i + clue[j]] = 1;
-      }
-    }
-  }
-  int cover = 0;
-  for (int i = 0; i < n; ++i) {
-    cover += fillCover[i];
-    bool canFill = cover > 0;
-    if (canFill && !canEmpty[i]) line[i] = Cell::Filled;
-    else if (!canFill && canEmpty[i]) line[i] = Cell::Empty;
-    else if (!canFill && !canEmpty[i]) return false;
-  }
-  return true;
+  thread_local LineSolver solver;
+  return solver.solve(clue.data(), static_cast<int>(clue.size()), line.data(), static_cast<int>(line.size()));
 }
 
 namespace {
