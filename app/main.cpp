@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/judge_command.h"
 #include "app/startup.h"
 #include "core/command_line.h"
 #include "core/draw_bench.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
 
   // Paths given on the command line are taken from where the game was started.
   const std::string startFolder = currentFolder();
+  if (!options.judgeFile.empty()) return runJudgeCommand(absoluteFrom(startFolder, options.judgeFile));
   const std::string dataRoot = options.dataRoot.empty() ? findDataRoot() : absoluteFrom(startFolder, options.dataRoot);
   if (chdir(dataRoot.c_str()) != 0) {
     std::fprintf(stderr, "nonaria: cannot enter the data root %s\n", dataRoot.c_str());

@@ -4,6 +4,8 @@
 #include "platform/system.h"
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
+#include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_file_level.h"
 
 #include <cstdio>
 
@@ -12,10 +14,20 @@ std::string playLevelFile(const std::string& path) {
     std::fprintf(stderr, "nonaria: cannot read the level file %s\n", path.c_str());
     return "";
   }
-  std::shared_ptr<TLevel> level = LoadLevel(path);
-  if (!level->unplayable.empty()) {
-    std::fprintf(stderr, "nonaria: the level file %s cannot be played: %s\n", path.c_str(), level->unplayable.c_str());
-    return "";
+  std::shared_ptr<TLevel> level;
+  if (nonogram::isPuzzleFileName(path)) {
+    level = loadPuzzleFileLevel(path).level;
+    // A player who opened a puzzle is told why it is not played, on screen and in the trace.
+    if (!level->unplayable.empty()) {
+      sys::messageBox("The puzzle file " + path + " cannot be played: " + level->unplayable);
+      return "";
+    }
+  } else {
+    level = LoadLevel(path);
+    if (!level->unplayable.empty()) {
+      std::fprintf(stderr, "nonaria: the level file %s cannot be played: %s\n", path.c_str(), level->unplayable.c_str());
+      return "";
+    }
   }
   mainGame->setLevel(level);
   return mainGame->mainloop();

@@ -5,7 +5,7 @@
 
 const char* const kUsageLine =
     "usage: nonaria [--data-root DIR] [--windowed | --fullscreen] [--window-size WxH] [--script FILE] "
-    "[--fixed-step] [--trace FILE] [--seed N] [--level FILE] [--bench N] [--bench-startup] [--plain-drawing] [--help] [--version]";
+    "[--fixed-step] [--trace FILE] [--seed N] [--level FILE] [--judge FILE] [--bench N] [--bench-startup] [--plain-drawing] [--help] [--version]";
 
 const char* const kHelpText =
     "Options:\n"
@@ -17,7 +17,10 @@ const char* const kHelpText =
     "  --fixed-step       every frame is exactly 1000/60 ms of game time and nothing sleeps\n"
     "  --trace FILE       append one JSON object per line for every traced event\n"
     "  --seed N           seed the random numbers with N instead of the clock\n"
-    "  --level FILE       play the level file FILE on the game screen at once and quit afterwards\n"
+    "  --level FILE       play FILE on the game screen at once and quit afterwards: a level file (.lvl)\n"
+    "                     or a black-and-white puzzle file (.non, or .xml of the puzzle collections)\n"
+    "  --judge FILE       read the puzzle file FILE, print one line with its verdict (line-solvable,\n"
+    "                     needs-search, not-unique, contradictory or unreadable) and the time taken\n"
     "  --bench N          draw N images a frame for 300 frames and print what drawing costs\n"
     "  --bench-startup    start as a player would, click the studio mark away, and print when the\n"
     "                     first frame and the menu's first frame were shown, and the peak memory\n"
@@ -82,6 +85,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
       out.seed = static_cast<std::uint32_t>(seed);
     } else if (option == "--level") {
       if (!value(out.levelFile)) return false;
+    } else if (option == "--judge") {
+      if (!value(out.judgeFile)) return false;
     } else if (option == "--window-size") {
       if (!value(text)) return false;
       if (!parseSize(text, out.windowWidth, out.windowHeight)) {
@@ -108,6 +113,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
       error = "unknown option " + option;
       return false;
     }
+  }
+  if (!out.judgeFile.empty() && (!out.levelFile.empty() || !out.script.empty() || out.benchImages > 0 || out.benchStartup)) {
+    error = "--judge reads a puzzle without playing: it takes no --level, --script or --bench";
+    return false;
   }
   if (out.benchStartup && !out.script.empty()) {
     error = "--bench-startup plays the start itself and takes no --script";

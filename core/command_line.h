@@ -15,6 +15,7 @@ struct CommandLine {
   std::optional<std::uint32_t> seed;
   int windowWidth = 0, windowHeight = 0;
   std::string levelFile;  // --level FILE
+  std::string judgeFile;  // --judge FILE: print the puzzle's verdict instead of playing
   int benchImages = 0;  // --bench N: the drawing benchmark instead of the game
   bool benchStartup = false;  // --bench-startup: time the start-up to the menu
   bool plainDrawing = false;  // --plain-drawing: every frame drawn in full

@@ -123,6 +123,7 @@ class TLevel {
   void _LOAD_Tiles2(const TRCMFile& file);
   void _LOAD_Tiles(const TRCMFile& file);
   void _Load(const std::string& path);
+  void _LoadFrom(const TRCMFile& file);
 
  private:
   bool inGrid(int r, int c) const { return r >= 0 && c >= 0 && r < rows && c < cols; }
@@ -133,4 +134,6 @@ constexpr int kMaxGridSide = 64;
 bool gridSizeFits(int rows, int cols);
 
 std::shared_ptr<TLevel> LoadLevel(const std::string& path);
+// The same from a level file already in memory; `path` names it in the log and the trace.
+std::shared_ptr<TLevel> LoadLevelFrom(const TRCMFile& file, const std::string& path);
 bool SaveLevel(TLevel& level, const std::string& path);

@@ -125,19 +125,20 @@ void TLevel::_LOAD_Tiles(const TRCMFile& file) {
   });
 }
 
-void TLevel::_Load(const std::string& path) {
-  auto file = loadRCMFile(path);
-  _LOAD_Standard(*file);
-  const int rowsAsked = readInt(*file, "level::data::dims", 0), colsAsked = readInt(*file, "level::data::dims", 1);
+void TLevel::_Load(const std::string& path) { _LoadFrom(*loadRCMFile(path)); }
+
+void TLevel::_LoadFrom(const TRCMFile& file) {
+  _LOAD_Standard(file);
+  const int rowsAsked = readInt(file, "level::data::dims", 0), colsAsked = readInt(file, "level::data::dims", 1);
   if (tryb == 0) {
-    _LOAD_Tiles(*file);
+    _LOAD_Tiles(file);
     COUNT_0Tiles();
     COUNT_Colors();
     COUNT_Dims();
     if (cols % 2 == 1) centerX += tileW / 2;
     COUNT_Position();
   } else if (tryb == 1) {
-    _LOAD_Tiles2(*file);
+    _LOAD_Tiles2(file);
     COUNT_Numbers();
     COUNT_Dims();
     COUNT_Position_Arizona();
@@ -146,7 +147,7 @@ void TLevel::_Load(const std::string& path) {
   }
   x = width;
   y = height;
-  unplayable = whyUnplayable(*this, *file, rowsAsked, colsAsked);
+  unplayable = whyUnplayable(*this, file, rowsAsked, colsAsked);
 }
 
 void TLevel::_SAVE_Standard(TRCMFile& file) {
@@ -196,8 +197,12 @@ bool TLevel::_Save(const std::string& path) {
 
 std::shared_ptr<TLevel> LoadLevel(const std::string& path) {
   std::printf("Loading level: %s\n", path.c_str());
+  return LoadLevelFrom(*loadRCMFile(path), path);
+}
+
+std::shared_ptr<TLevel> LoadLevelFrom(const TRCMFile& file, const std::string& path) {
   auto level = std::make_shared<TLevel>();
-  level->_Load(path);
+  level->_LoadFrom(file);
   // A level that names no music plays one that suits its background.
   if (level->actMusicN == 0 && globalSnd) level->actMusicN = globalSnd->GetMusicNumberForBackground(level->GetBackGroundNr());
   if (!level->unplayable.empty()) std::printf("Level cannot be played: %s\n", level->unplayable.c_str());

@@ -23,6 +23,10 @@ TEST(CommandLine, AcceptsEveryOption) {
   EXPECT_EQ(options.script, "s.txt");
   EXPECT_TRUE(options.fixedStep);  // a script implies the fixed step
 
+  CommandLine judging;
+  ASSERT_TRUE(parseCommandLine({"--data-root", "d", "--judge", "p.non"}, judging, error)) << error;
+  EXPECT_EQ(judging.judgeFile, "p.non");
+
   CommandLine last;
   ASSERT_TRUE(parseCommandLine({"--windowed", "--fullscreen", "--fixed-step"}, last, error));
   EXPECT_EQ(last.fullScreen, true);
@@ -35,7 +39,8 @@ TEST(CommandLine, RejectsUnknownOptionsAndMissingOrBadValues) {
       {"--bogus"},          {"-x"},                 {"level.lvl"},          {"--script"},
       {"--trace"},          {"--data-root"},        {"--seed"},             {"--seed", "-1"},
       {"--seed", "12ab"},   {"--seed", "4294967296"}, {"--window-size", "1280"}, {"--window-size", "0x720"},
-      {"--window-size", "x"}, {"--windowed", "--seed"},
+      {"--window-size", "x"}, {"--windowed", "--seed"}, {"--judge"}, {"--judge", "a.non", "--level", "b.non"},
+      {"--script", "s", "--judge", "a.non"},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args.back());

@@ -8,7 +8,7 @@
 
 #include "tools/levels/compiler_io.h"
 #include "tools/levels/level_writer.h"
-#include "tools/levels/layout.h"
+#include "puzzle/picross_layout.h"
 #include "tools/levels/palette.h"
 #include "tools/levels/picture_source.h"
 #include "tools/levels/stage_table.h"
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
       report("the picture cannot be solved line by line" + openCellsOf(puzzle));
       continue;
     }
-    auto layout = levelc::chooseLayout(puzzle, pic->size, error);
+    auto layout = picross::chooseLayout(puzzle, pic->size, error);
     if (!layout) {
       report(error);
       continue;

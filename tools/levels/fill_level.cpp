@@ -7,7 +7,7 @@
 #include "puzzle/level_grid.h"
 #include "puzzle/tile.h"
 #include "resources/split_text.h"
-#include "tools/levels/layout.h"
+#include "puzzle/picross_layout.h"
 
 #include <map>
 
@@ -34,7 +34,7 @@ std::optional<fill::Picture> fillPictureOf(const PictureSource& pic, const std::
 
 std::optional<FillLayout> chooseFillLayout(int rows, int cols, std::optional<int> forcedSize, std::string& error) {
   for (int s = forcedSize.value_or(0); s < 5; ++s) {
-    const int pitch = kTilePitch[s];
+    const int pitch = picross::kTilePitch[s];
     if (cols * pitch <= kFillGridWidth && rows * pitch <= kFillGridHeight) {
       FillLayout layout;
       layout.size = s;
@@ -46,8 +46,8 @@ std::optional<FillLayout> chooseFillLayout(int rows, int cols, std::optional<int
     if (forcedSize) break;
   }
   const int s = forcedSize.value_or(4);
-  error = "the grid does not fit the play area (" + std::to_string(cols * kTilePitch[s]) + " x " +
-          std::to_string(rows * kTilePitch[s]) + " at tile size " + std::to_string(s) + ")";
+  error = "the grid does not fit the play area (" + std::to_string(cols * picross::kTilePitch[s]) + " x " +
+          std::to_string(rows * picross::kTilePitch[s]) + " at tile size " + std::to_string(s) + ")";
   return std::nullopt;
 }
 

@@ -1,8 +1,8 @@
-#include "tools/levels/layout.h"
+#include "puzzle/picross_layout.h"
 
 #include <algorithm>
 
-namespace levelc {
+namespace picross {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::optional<Layout> chooseLayout(const nonogram::Puzzle& p, std::optional<int>
   return std::nullopt;
 }
 
-}  // namespace levelc
+}  // namespace picross

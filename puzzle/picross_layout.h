@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace levelc {
+namespace picross {
 
 // Tile pitch of each size index: the size of gfx/tiles/empty<s>.png made by the art pipeline.
 constexpr int kTilePitch[5] = {50, 45, 38, 30, 24};
@@ -29,4 +29,4 @@ float boxHeight(const nonogram::Puzzle& p, int s);
 // The largest tile size that fits (or `forcedSize`); nothing when even that does not fit.
 std::optional<Layout> chooseLayout(const nonogram::Puzzle& p, std::optional<int> forcedSize, std::string& error);
 
-}  // namespace levelc
+}  // namespace picross

@@ -1,0 +1,150 @@
+// Puzzle files brought by a player: judged on the command line, played with --level, and
+// refused with their reason.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game_run.h"
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+int count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+std::string goalOf(const std::vector<std::string>& picture) {
+  std::string goal;
+  for (const auto& row : picture)
+    for (char ch : row) goal += ch == '#' ? '1' : '0';
+  return goal;
+}
+
+// A .non file giving only the goal: its clues are read from the picture.
+std::string nonFile(const std::vector<std::string>& picture, const std::string& title) {
+  return "title \"" + title + "\"\nwidth " + std::to_string(picture[0].size()) + "\nheight " +
+         std::to_string(picture.size()) + "\ngoal \"" + goalOf(picture) + "\"\n";
+}
+
+std::string xmlFile(const std::vector<std::string>& picture) {
+  std::string image;
+  for (const auto& row : picture) {
+    image += "|";
+    for (char ch : row) image += ch == '#' ? 'X' : '.';
+    image += "|\n";
+  }
+  return "<?xml version=\"1.0\"?>\n<puzzleset><puzzle type=\"grid\">\n<title>Heart</title>\n"
+         "<solution type=\"goal\"><image>\n" + image + "</image></solution>\n</puzzle></puzzleset>\n";
+}
+
+// Unique, but line logic leaves 32 of its 36 cells open.
+const std::vector<std::string> kNeedsSearch = {"....##", "..##.#", ".#..#.", "..#...", "..#...", "##.##."};
+const std::vector<std::string> kHeart = {".#.#.", "#####", "#####", ".###.", "..#.."};
+
+// Uncovers every filled cell with the hand, one click each.
+std::string uncoverAll(const std::vector<std::string>& picture) {
+  std::ostringstream s;
+  s << "frames 30\n";
+  for (std::size_t r = 0; r < picture.size(); ++r)
+    for (std::size_t c = 0; c < picture[r].size(); ++c)
+      if (picture[r][c] == '#') s << "tile " << r << " " << c << "\npress left\nframes 1\nrelease left\nframes 3\n";
+  s << "frames 200\n";
+  return s.str();
+}
+
+}  // namespace
+
+TEST(PuzzleFilePlay, APuzzleFileIsPlayedToAWin) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> picture;
+  };
+  const std::vector<Case> cases = {
+      {"needs-search.non", nonFile(kNeedsSearch, "Needs a guess"), kNeedsSearch},
+      {"heart.xml", xmlFile(kHeart), kHeart},
+  };
+  for (const auto& c : cases) {
+    GameFolder folder;
+    folder.write(c.name, c.text);
+    const GameRun run =
+        folder.play(uncoverAll(c.picture), {"--level", c.name, "--seed", "7", "--window-size", "256x192"});
+    ASSERT_EQ(run.status, 0) << c.name << run.err;
+    EXPECT_TRUE(contains(run.trace, "\"event\":\"level\"")) << run.trace;
+    EXPECT_TRUE(contains(run.trace, "\"rows\":" + std::to_string(c.picture.size()))) << run.trace;
+    EXPECT_EQ(count(run.trace, "\"event\":\"mistake\""), 0) << run.trace;
+    EXPECT_EQ(count(run.trace, "\"event\":\"win\""), 1) << c.name << run.trace;
+    EXPECT_FALSE(contains(run.trace, "\"event\":\"message\"")) << run.trace;
+  }
+}
+
+TEST(PuzzleFilePlay, APuzzleWithoutOneSolutionOrTooLargeIsRefusedWithItsReason) {
+  std::vector<std::string> big(60, std::string(60, '#'));
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"two.non", nonFile({"#.", ".#"}, "Diagonal"), "more than one solution (two of them differ at row 1, column 1)"},
+      {"none.non", "width 2\nheight 2\nrows\n2\n2\ncolumns\n1\n1\n", "the clues of the puzzle admit no solution"},
+      {"broken.xml", "<puzzleset>\n<puzzle>\n", "unreadable: line 3: not readable as XML"},
+      {"big.non", nonFile(big, "Block"), "the grid of 60 x 60 is too large for the game screen"},
+  };
+  for (const auto& c : cases) {
+    GameFolder folder;
+    folder.write(c.name, c.text);
+    const GameRun run = folder.play("frames 5\n", {"--level", c.name, "--window-size", "256x192"});
+    EXPECT_NE(run.status, 0) << c.name;
+    EXPECT_TRUE(contains(run.trace, "\"event\":\"message\"")) << c.name << run.trace;
+    EXPECT_TRUE(contains(run.trace, "cannot be played: " + c.reason)) << c.name << run.trace;
+    EXPECT_FALSE(contains(run.trace, "\"event\":\"level\"")) << c.name << run.trace;
+  }
+}
+
+TEST(PuzzleFileJudge, PrintsTheVerdictAndTheTimeOnOneLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string word;
+  };
+  const std::vector<Case> cases = {
+      {"heart.xml", xmlFile(kHeart), "line-solvable"},
+      {"guess.non", nonFile(kNeedsSearch, "Needs a guess"), "needs-search"},
+      {"two.non", nonFile({"#.", ".#"}, "Diagonal"), "not-unique"},
+      {"none.non", "width 2\nheight 2\nrows\n2\n2\ncolumns\n1\n1\n", "contradictory"},
+      {"broken.non", "width 2\nheight 1\nrows\n3\ncolumns\n1\n1\n", "unreadable"},
+      {"missing.non", "", "unreadable"},
+  };
+  for (const auto& c : cases) {
+    GameFolder folder;
+    if (!c.text.empty()) folder.write(c.name, c.text);
+    const GameRun run = folder.run({"--judge", c.name});
+    EXPECT_EQ(run.status, 0) << c.name << run.err;
+    const std::string first = run.out.substr(0, run.out.find('\n'));
+    ASSERT_EQ(first.rfind(c.word + " ", 0), 0u) << c.name << ": " << run.out;
+    // The time follows the word: digits, then " ms".
+    const std::string rest = first.substr(c.word.size() + 1);
+    const std::size_t digits = rest.find_first_not_of("0123456789");
+    EXPECT_GT(digits, 0u) << first;
+    EXPECT_EQ(rest.compare(digits, 3, " ms"), 0) << first;
+  }
+  GameFolder folder;
+  folder.write("two.non", nonFile({"#.", ".#"}, "Diagonal"));
+  const GameRun two = folder.run({"--judge", "two.non"});
+  EXPECT_TRUE(contains(two.out, "solution 1:\n")) << two.out;
+  EXPECT_TRUE(contains(two.out, "solution 2:\n")) << two.out;
+  EXPECT_TRUE(contains(two.out, "#.\n.#\n")) << two.out;
+  EXPECT_TRUE(contains(two.out, ".#\n#.\n")) << two.out;
+  folder.write("broken.non", "width 2\nheight 1\nrows\n3\ncolumns\n1\n1\n");
+  EXPECT_TRUE(contains(folder.run({"--judge", "broken.non"}).out, "line 4: row 1: the runs 3 need 3 cells, it has 2"));
+
+  const GameRun usage = folder.run({"--judge"});
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_TRUE(contains(usage.err, "--judge needs a value")) << usage.err;
+}
