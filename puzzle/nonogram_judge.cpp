@@ -34,6 +34,7 @@ bool cluesAreSound(const Puzzle& p) {
 // Past the first step, a round of probing that proves nothing in this many tries ends: on a
 // wide open grid a deep search cannot afford to try every cell at every step.
 constexpr int kProbesPerRound = 64;
+constexpr int kMostGuessesDeep = 10000;
 
 struct Branch {
   int cell = -1;
@@ -68,7 +69,12 @@ class Search {
         const Cell second = branch->first == Cell::Filled ? Cell::Empty : Cell::Filled;
         for (Cell value : {branch->first, second}) {
           const std::size_t here = grid_.mark();
-          if (grid_.assign(branch->cell, value) && grid_.propagate()) explore(here);
+          if (grid_.assign(branch->cell, value) && grid_.propagate()) {
+            // Each guess is a frame of the stack; a path this long is cut short undecided.
+            if (++depth_ > kMostGuessesDeep) timedOut_ = true;
+            else explore(here);
+            --depth_;
+          }
           grid_.undo(here);
           if (enough()) break;
         }
@@ -185,6 +191,7 @@ class Search {
   std::optional<Clock::time_point> deadline_;
   bool timedOut_ = false;
   unsigned ticks_ = 0;
+  int depth_ = 0;
   std::vector<char> rowTouched_, colTouched_;
   std::size_t rootMark_;
   std::vector<std::pair<int, Cell>> firstTry_, proven_;
