@@ -39,7 +39,9 @@ TEST_F(PicrossLevelFromSolution, FilledCellsCarryTheInkAndTheLevelIsPlayable) {
     for (int c = 0; c < 3; ++c) {
       const auto& td = level->atiles[r][c]->td;
       EXPECT_EQ(td != nullptr, picture[r][c] == '#') << r << "," << c;
-      if (td) EXPECT_EQ(td->id, kPuzzleFilePictureId);
+      if (td) {
+        EXPECT_EQ(td->id, kPuzzleFilePictureId);
+      }
       EXPECT_FALSE(level->atiles[r][c]->isDone());
     }
   EXPECT_EQ(level->maxMistakes, 5);

@@ -7,7 +7,7 @@
 #include "puzzle/level.h"
 #include "puzzle/tile.h"
 #include "resources/rcm_file.h"
-#include "tools/levels/layout.h"
+#include "puzzle/picross_layout.h"
 #include "puzzle_fixture.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +70,7 @@ LoadedFill readBack(const TLevel& level) {
 }  // namespace
 
 TEST(ShippedFillLevels, EveryLevelLoadsAsAUniqueFillLevelSolvableWithoutGuessing) {
-  puzzletest::installTileResources(levelc::kTilePitch);
+  puzzletest::installTileResources(picross::kTilePitch);
   installShippedColours();
   ASSERT_FALSE(colorList.empty()) << "data/colors.dat has no colours";
 

@@ -6,7 +6,7 @@
 #include "puzzle/tile_data.h"
 #include "resources/rcm_file.h"
 #include "resources/split_text.h"
-#include "tools/levels/layout.h"
+#include "puzzle/picross_layout.h"
 #include "puzzle_fixture.h"
 
 #include <gtest/gtest.h>
@@ -46,14 +46,14 @@ TEST(ShippedLevels, CompilerPitchesMatchTheTileImages) {
   for (int s = 0; s < kTileSizes; ++s) {
     const auto size = pngSize(kDataRoot / "gfx" / "tiles" / ("empty" + std::to_string(s) + ".png"));
     ASSERT_NE(size.first, 0) << "gfx/tiles/empty" << s << ".png missing";
-    EXPECT_EQ(size.first, levelc::kTilePitch[s]) << "size index " << s;
-    EXPECT_EQ(size.second, levelc::kTilePitch[s]) << "size index " << s;
+    EXPECT_EQ(size.first, picross::kTilePitch[s]) << "size index " << s;
+    EXPECT_EQ(size.second, picross::kTilePitch[s]) << "size index " << s;
   }
 }
 
 TEST(ShippedLevels, EveryPicrossLevelIsUniqueAndLineSolvable) {
   // The compiler's pitches; the test above holds them to the tile images.
-  puzzletest::installTileResources(levelc::kTilePitch);
+  puzzletest::installTileResources(picross::kTilePitch);
   auto table = loadRCMFile((kDataRoot / "data" / "atiles.dat").string());
   readTileTable(*table, false);
   ASSERT_FALSE(tileDataList.empty()) << "data/atiles.dat has no picture tiles";
