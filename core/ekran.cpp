@@ -52,8 +52,19 @@ void TEkran::_updateAlpha() { alpha = stepToward(alpha, dAlpha, aSpeed * delta);
 void TEkran::runFrame() {
   gfx::cls();
   update();
+  takeKeys();
   draw();
   endFrame(0);
+}
+
+void TEkran::takeKeys() {
+  const KeyCommand command = takeKeyCommand();
+  if (command != KeyCommand::NONE) keyCommand(command);
+}
+
+void TEkran::keyCommand(KeyCommand command) {
+  if (leaving() || !gui) return;
+  gui->press(command == KeyCommand::BACK ? backButton : defaultButton);
 }
 
 void TEkran::_prepareDelta() {

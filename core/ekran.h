@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/key_commands.h"
+
 class TGui;
 
 class TEkran {
@@ -19,6 +21,8 @@ class TEkran {
   float aSpeed = 0.075f;
   std::string wynik;
   std::shared_ptr<TGui> gui;  // loaded by the subclass in setup
+  // The GUI buttons that Escape (back) and Enter (default) press on this screen; "" for none.
+  std::string backButton, defaultButton;
 
   virtual ~TEkran() = default;
 
@@ -32,8 +36,15 @@ class TEkran {
   virtual void _updateAlpha();
   virtual void update() {}
   virtual void _prepareDelta();
-  // One frame of a screen's modal loop: clear, update, draw and present it.
+  // One frame of a screen's modal loop: clear, update, take the keys, draw and present it.
   void runFrame();
+  // Hands this frame's key command to keyCommand; runFrame does it right after update.
+  void takeKeys();
+  // What a key command does: by default it presses the screen's button for it, as a click
+  // would, unless the screen is on its way out.
+  virtual void keyCommand(KeyCommand command);
+  // Fading out to leave: no key acts any more.
+  virtual bool leaving() const { return dFade == 1 || dAlpha == 0; }
   // Around the pause picture while the game is suspended: a screen with timers of its own
   // that must not run out meanwhile holds them here.
   virtual void pause() {}

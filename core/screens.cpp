@@ -1,8 +1,10 @@
 #include "core/screens.h"
 
 #include "core/ekran.h"
+#include "platform/input.h"
 #include "platform/system.h"
 #include "platform/trace.h"
+#include "resources/mouse.h"
 
 namespace screens {
 
@@ -53,13 +55,24 @@ std::string canonicalName(const std::string& name) {
   return entry ? entry->name : std::string();
 }
 
+namespace {
+// A key or click meant for one screen must not act on the next: whatever was pressed before a
+// screen or dialog starts or ends is dropped, the presses still queued included.
+void dropPendingInput() {
+  input::flushPending();
+  mouse.clear();
+}
+}  // namespace
+
 Visit::Visit(const std::string& name, TEkran* screen) {
+  dropPendingInput();
   running().push_back({name, screen});
   trace::event("screen", {{"name", name}});
 }
 
 Visit::~Visit() {
   if (!running().empty()) running().pop_back();
+  dropPendingInput();
 }
 
 std::string innermostName() { return running().empty() ? std::string() : running().back().name; }

@@ -18,7 +18,8 @@ TEkran* find(const std::string& name);
 std::string canonicalName(const std::string& name);  // "" when not registered
 
 // A screen's modal loop holds one of these while it runs: it marks the screen as the
-// innermost running one and writes the `screen` trace event.
+// innermost running one and writes the `screen` trace event. Its start and its end both
+// drop the keys and clicks pressed until then.
 class Visit {
  public:
   Visit(const std::string& name, TEkran* screen);

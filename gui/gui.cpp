@@ -60,6 +60,14 @@ void TGui::update() {
   }
 }
 
+bool TGui::press(const std::string& name) {
+  TGuiObjectPtr object = name.empty() ? nullptr : GetObject(name);
+  if (!visible || !object || !object->visible || !object->active) return false;
+  click = object;
+  if (globalSnd) globalSnd->click();
+  return true;
+}
+
 int TGui::clickedItem(const std::string& name) const {
   return click && sys::utf8Upper(click->id) == sys::utf8Upper(name) ? 1 : 0;
 }

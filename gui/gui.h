@@ -80,6 +80,9 @@ class TGui {
   // Per frame.
   void update();
   int clickedItem(const std::string& name) const;
+  // Takes the named object as clicked this frame, as a click on it would, when it is shown
+  // and active; false when it is not.
+  bool press(const std::string& name);
   void draw();
 
  private:

@@ -98,13 +98,15 @@ int TCredits::mainLoop(TEkran* owner) {
   screens::Visit visit("credits", this);
   for (;;) {
     runFrame();
-    bool leave = mouse.leftPressed > 0;
-    for (int key : {input::KEY_ENTER, input::KEY_SPACE, input::KEY_ESCAPE})
-      if (input::keyHit(key) > 0) leave = true;
-    if (leave) dAlpha = 0;
+    if (mouse.leftPressed > 0 || input::keyHit(input::KEY_SPACE) > 0) dAlpha = 0;
     if (alpha == 0 && dAlpha == 0) break;
   }
   return 0;
+}
+
+void TCredits::keyCommand(KeyCommand command) {
+  // Escape goes back, and Enter, as the one thing to do, does the same.
+  if (command != KeyCommand::NONE) dAlpha = 0;
 }
 
 void TCredits::update() {

@@ -46,6 +46,7 @@ class TCredits : public TEkran {
   void setup() override;
   void draw() override;
   void update() override;
+  void keyCommand(KeyCommand command) override;
   void prepare(TEkran* owner);
   // Runs until a click or key has faded the screen out; returns 0.
   int mainLoop(TEkran* owner);

@@ -38,6 +38,9 @@ void pulse(float& value, float& target, float step) {
 // ---------------------------------------------------------------- setup
 
 void TMainMenu::setup() {
+  // Escape asks the exit question, as players expect of a title screen.
+  backButton = "x";
+  defaultButton = "play";
   auto texts = loadTxt(dataPrefix + "txt/#LANG#/mainMenu.txt");
   txtHello = getLine(*texts, 1);
   txtHello1 = getLine(*texts, 2);
@@ -105,8 +108,6 @@ std::string TMainMenu::mainLoop() {
       if (gui->clickedItem("more")) goMore();
       if (gui->clickedItem("x")) goExit();
     }
-    // Escape asks the exit question too, as players expect of a title screen.
-    if (dFade == 0 && input::keyHit(input::KEY_ESCAPE) > 0) goExit();
     if (dFade == 1 && fade == 1) break;
   }
   return wynik;

@@ -37,6 +37,7 @@ bool TMoreGames::hasPicture(int slot) const {
 }
 
 void TMoreGames::setup() {
+  backButton = "EXIT";
   back = centredImg("gfx/gui/more/back.jpg");
   std::vector<TGameCom> entries;
   for (const TMoreGamesEntry& read : readMoreGamesEntries(*loadRCMFile(dataPrefix + "data/MORE_GAMES.dat"))) {
@@ -285,7 +286,6 @@ std::string TMoreGames::mainLoop() {
   screens::Visit visit(id, this);
   for (;;) {
     runFrame();
-    if (input::keyHit(input::KEY_ESCAPE) > 0) dFade = 1;
     if (gui && gui->clickedItem("EXIT")) dFade = 1;
     // Each arrow key does what the arrow button on its side of the screen does.
     if (input::keyDown(input::KEY_RIGHT) || (gui && gui->clickedItem("NEXT"))) _prev();

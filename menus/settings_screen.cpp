@@ -66,6 +66,7 @@ TSettingsButtons settingsButtonsForGame(int tryb, int actStagePicross, int actSt
 }
 
 void TSettingsScreen::setup() {
+  backButton = defaultButton = "ok";
   auto texts = loadTxt(dataPrefix + "txt/#LANG#/settings.txt");
   txtSoundVolume = getLine(*texts, 1);
   txtMusicVolume = getLine(*texts, 2);
@@ -117,12 +118,8 @@ std::string TSettingsScreen::mainLoop(TEkran* caller, const TSettingsButtons& bu
     screens::Visit visit("options", this);
     for (;;) {
       runFrame();
-      // Read every frame, so that a key hit while the panel fades in is dropped, not kept.
-      const bool escape = input::keyHit(input::KEY_ESCAPE) > 0;
-      if (alpha == 1) {
-        if (escape) _closePanel();
-        _handleInput();
-      }
+      // A key or click while the panel fades in is dropped, not kept.
+      if (alpha == 1) _handleInput();
       if (dAlpha == 0 && alpha == 0) break;
     }
   }

@@ -259,6 +259,12 @@ void flushMouse() {
   gButtonHits.fill(0);
 }
 
+void flushPending() {
+  poll();
+  flushKeys();
+  flushMouse();
+}
+
 bool suspended() {
   // The pause picture's loop asks this after every flip without any other input read.
   poll();

@@ -32,6 +32,9 @@ int keyHit(int key);        // hits since the last call for that key
 std::uint32_t getChar();    // next typed character (Unicode code point), 0 when none
 void flushKeys();
 void flushMouse();
+// Drops every press made so far, those still queued included, so that nothing pressed
+// before a change of screen reaches the next one. Keys and buttons count as let go.
+void flushPending();
 
 bool suspended();           // the window does not have the focus
 bool closeRequested();      // reading clears the request

@@ -29,6 +29,7 @@ void setVisible(TGui& gui, const char* name, int visible, int active) {
 // ---------------------------------------------------------------- setup
 
 void TLevelSummary::setup() {
+  defaultButton = "play";
   auto texts = loadTxt(dataPrefix + "txt/#LANG#/levelSummary.txt");
   txtWellDone = getLine(*texts, 1);
   txtTutorial = getLine(*texts, 9);

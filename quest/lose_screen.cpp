@@ -14,6 +14,8 @@
 TLoseScreen* loseScreen = nullptr;
 
 void TLoseScreen::setup() {
+  backButton = "mainMenu";
+  defaultButton = "restart";
   txtLose = getLine(*loadTxt(dataPrefix + "txt/" + language + "/loseScreen.txt"), 1);
   panel = loadImg(dataPrefix + "gfx/gui/loseScreen/panel.png", gfx::IMAGE_DEFAULT);
   if (panel) midHandleImg(*panel);

@@ -29,6 +29,8 @@ const std::vector<std::shared_ptr<TStage>> kNoStages;
 TMapScreen::TMapScreen() { fillPositionTables(); }
 
 void TMapScreen::setup() {
+  backButton = "MENU";
+  defaultButton = "PLAY";
   back = loadPicture("gfx/gui/map/back.jpg");
   kompas = loadPicture("gfx/gui/map/compass.png");
   ship = loadPicture("gfx/gui/map/ship.png");

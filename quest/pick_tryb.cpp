@@ -123,14 +123,19 @@ void TPickTryb::draw() {
   _drawGUI();
 }
 
+void TPickTryb::choose(int mode) {
+  tryb = mode;
+  dAlpha = 0;
+  dFade = 0;
+}
+
+void TPickTryb::keyCommand(KeyCommand command) {
+  if (command == KeyCommand::BACK && !leaving()) choose(NO_CHOICE);
+}
+
 int TPickTryb::mainloop(TEkran* menu, int picrossPassed, int fillPassed) {
   prepare(menu, picrossPassed, fillPassed);
   screens::Visit visit(id, this);
-  auto choose = [this](int mode) {
-    tryb = mode;
-    dAlpha = 0;
-    dFade = 0;
-  };
   for (;;) {
     runFrame();
     if (gui && gui->clickedItem("arizona")) choose(PICROSS);

@@ -46,6 +46,9 @@ class TPickTryb : public TEkran {
   // The chosen mode: PICROSS or FILL; NO_CHOICE when the player closed the box with its Back
   // button, a right click, or a click outside it.
   int mainloop(TEkran* menu, int picrossPassed, int fillPassed);
+  // Closes the box with the mode given (NO_CHOICE: back to the menu).
+  void choose(int mode);
+  void keyCommand(KeyCommand command) override;
 };
 
 extern TPickTryb* pickTryb;

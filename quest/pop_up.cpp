@@ -12,6 +12,8 @@
 TPopUp* popUp = nullptr;
 
 void TPopUp::setup() {
+  backButton = "no";
+  defaultButton = "yes";
   gui = loadGui(dataPrefix + "gfx/gui/popUp/" + language + "/popUp.gui");
   _font = loadFont(dataPrefix + "gfx/fonts/font.ttf", 42);
   panel = loadImg(dataPrefix + "gfx/gui/popUp/panel.png", gfx::IMAGE_DEFAULT);
@@ -71,14 +73,20 @@ int TPopUp::mainLoop(const std::string& text, TEkran* owner, int showNo) {
   };
   for (;;) {
     runFrame();
-    if ((gui && gui->clickedItem("yes")) || input::keyHit(input::KEY_ENTER) > 0) close(1);
-    if ((gui && gui->clickedItem("NO")) || input::keyHit(input::KEY_ESCAPE) > 0) close(0);
+    if (gui && gui->clickedItem("yes")) close(1);
+    if (gui && gui->clickedItem("NO")) close(0);
     if (fade == 0 && alpha == 0 && dFade == 0 && dAlpha == 0) break;
   }
   // The closing click must not reach the screen behind.
   mouse.clear();
   input::flushMouse();
   return wyn;
+}
+
+void TPopUp::keyCommand(KeyCommand command) {
+  TEkran::keyCommand(command);
+  // A message with no "No" to answer is closed by Escape as by its only button.
+  if (command == KeyCommand::BACK && gui && !gui->click) TEkran::keyCommand(KeyCommand::DEFAULT);
 }
 
 int askPopUp(const std::string& text, TEkran* owner) { return popUp ? popUp->mainLoop(text, owner, 1) : 0; }

@@ -20,6 +20,7 @@ class TPopUp : public TEkran {
   void update() override;
   void draw() override;
   void _updateGui() override;
+  void keyCommand(KeyCommand command) override;
   // Asks the question over `owner`; 1 = yes (or Enter), 0 = no (or Escape).
   int mainLoop(const std::string& text, TEkran* owner, int showNo);
 };

@@ -25,6 +25,7 @@ void drawCentred(const std::string& text, float centreX, float y) {
 }  // namespace
 
 void TProfileManager::setup() {
+  backButton = defaultButton = "OK";
   auto texts = loadTxt(dataPrefix + "txt/#LANG#/profileManager.txt");
   txtAlready = getLine(*texts, 9);
   txtAreYouSure = getLine(*texts, 10);

@@ -17,13 +17,16 @@ TProfileName* profileName = nullptr;
 
 namespace {
 
-constexpr std::uint32_t kEnter = 13, kEscape = 27, kBackspace = 8;
+constexpr std::uint32_t kBackspace = 8;
 
 std::string sameNameKey(const std::string& name) { return sys::utf8Upper(trimText(name)); }
 
 }  // namespace
 
 void TProfileName::setup() {
+  // Each is pressed only while its button is active: the very first player cannot cancel.
+  backButton = "CANCEL";
+  defaultButton = "OK";
   auto texts = loadTxt(dataPrefix + "txt/#LANG#/profileManager.txt");
   txtEnt = getLine(*texts, 7);
   txtAlready = getLine(*texts, 9);
@@ -103,11 +106,8 @@ void TProfileName::_controlKeyboard() {
 }
 
 void TProfileName::_typed(std::uint32_t code) {
-  if (code == kEnter) {
-    if (ifCanOk()) goOk();
-  } else if (code == kEscape) {
-    if (ifCanCancel()) goCancel();
-  } else if (code == kBackspace) {
+  // Enter and Escape arrive here too; they are the screen's key commands (OK and Cancel).
+  if (code == kBackspace) {
     if (selected) {
       entry.clear();
       selected = false;

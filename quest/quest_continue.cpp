@@ -13,6 +13,8 @@
 TQuestContinue* questContinue = nullptr;
 
 void TQuestContinue::setup() {
+  backButton = "exit";
+  defaultButton = "resume";
   img = loadImg(dataPrefix + "gfx/gui/continueQuest/panel.png", gfx::IMAGE_DEFAULT);
   if (img) midHandleImg(*img);
   gui = loadGui(dataPrefix + "gfx/gui/continueQuest/" + language + "/continueQuest.gui");
@@ -67,6 +69,7 @@ std::string TQuestContinue::mainLoop(TEkran* menu) {
   for (;;) {
     clearLetterboxBorders();
     update();
+    takeKeys();
     draw();
     endFrame(0);
     // The buttons answer only once the box has fully appeared.

@@ -24,6 +24,8 @@ TImgPtr loadButton(const std::string& file) {
 }  // namespace
 
 void TStageScreen::setup() {
+  backButton = "MAP";
+  defaultButton = "PLAY";
   gui = std::make_shared<TGui>();
   gui->LoadMe(dataPrefix + "gfx/gui/stageScreen/" + language + "/stageScreen.gui");
   back = gfx::loadImage(dataPrefix + "gfx/gui/stageScreen/back.jpg");

@@ -1,0 +1,108 @@
+// Escape goes back and Enter takes the default on the screens of the quest, and a key pressed
+// on one screen never acts on the next: each run starts from a fresh or a hand-made player.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game_run.h"
+#include "trace_reading.h"
+
+namespace {
+
+// Player "ANN" past the Picross tutorial, resumed on the map with stage 1 open.
+void writePlayerOnTheMap(const GameFolder& folder) {
+  const std::string profiles = folder.path("xdg/Nonaria/Profiles");
+  std::filesystem::create_directories(profiles + "/65_78_78");
+  folder.write("xdg/Nonaria/Profiles/profiles.dat",
+               "profiles {\n\ti = 1\n\tpickedProfile = 1\n\tprofile1 = \"65_78_78\"\n}\n");
+  folder.write("xdg/Nonaria/Profiles/65_78_78/profile.dat",
+               "profile {\n"
+               "\tdata {\n"
+               "\t\tname = \"ANN\"\n\t\ttryb = 1\n\t\tgameType = \"NORMAL\"\n"
+               "\t\tactLevelId_Picross = 1\n\t\tactStageId_Picross = 1\n"
+               "\t\tactLevelId_Fill = 0\n\t\tactStageId_Fill = 0\n"
+               "\t\ttrybPicrossEnd = 0\n\t\ttrybFillEnd = 0\n"
+               "\t\tscreenPicross = \"MAP-SCREEN\"\n\t\tscreenFill = \"\"\n\t\ttool = 0\n"
+               "\t}\n"
+               "}\n");
+}
+
+// From the studio mark to the map of that player.
+const std::string kToTheMap = kResumePicrossQuest + "waitscreen mapScreen 600\nframes 90\n";
+// From the map into stage 1, its story put away.
+const std::string kIntoTheStage = "clickobj PLAY\nwaitscreen stageScreen 300\nframes 60\nclickobj PLAY\nframes 60\n";
+
+std::vector<std::string> flows(const std::string& trace) { return fieldOfLinesWith(trace, "\"event\":\"flow\"", "where"); }
+
+// The screens shown after the first `screen` event of `name`.
+std::vector<std::string> screensAfter(const std::string& trace, const std::string& name) {
+  const auto all = screensShown(trace);
+  auto at = std::find(all.begin(), all.end(), name);
+  return at == all.end() ? std::vector<std::string>{} : std::vector<std::string>(at + 1, all.end());
+}
+
+TEST(ScreenKeys, EscapeDuringTheStageScreensFadeOutDoesNotPauseTheLevel) {
+  GameFolder folder;
+  writePlayerOnTheMap(folder);
+  // "PLAY" starts the level: the stage screen fades out, and Escape is pressed meanwhile.
+  const GameRun run = folder.play(kToTheMap + kIntoTheStage +
+                                  "clickobj PLAY\nframes 4\nkey escape\nkey escape\n"
+                                  "waitscreen mainGame 300\nframes 90\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(contains(run.trace, "\"name\":\"mainGame\"")) << run.trace;
+  EXPECT_EQ(screensAfter(run.trace, "mainGame"), std::vector<std::string>{}) << joined(screensShown(run.trace));
+}
+
+TEST(ScreenKeys, EscapeOnTheModePickGoesBackToTheMenuAndLeaksNowhere) {
+  GameFolder folder;
+  const GameRun run = folder.play(
+      "waitscreen mainMenu\nframes 90\nclickobj play\nwaitscreen pickTryb\nframes 20\nkey escape\n"
+      "waitscreen mainMenu 200\nframes 60\n"
+      // The menu is still there and works: the mode pick opens again.
+      "clickobj play\nwaitscreen pickTryb\nframes 20\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto screens = screensShown(run.trace);
+  EXPECT_EQ(count(joined(screens), "pickTryb"), 2) << joined(screens);
+  // Neither a quest nor the exit question: back to the menu only.
+  for (const char* never : {"intro", "questContinue", "mainGame", "popUp", "options"})
+    EXPECT_FALSE(contains(joined(screens), never)) << never << " in " << joined(screens);
+}
+
+TEST(ScreenKeys, EscapeOnTheMapGoesToTheMainMenu) {
+  GameFolder folder;
+  writePlayerOnTheMap(folder);
+  const GameRun run = folder.play(kToTheMap + "key escape\nwaitscreen mainMenu 300\nframes 30\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto where = flows(run.trace);
+  EXPECT_TRUE(inOrder(where, {"MAP-SCREEN", "MAIN-MENU"})) << joined(where);
+  EXPECT_FALSE(contains(joined(screensAfter(run.trace, "mapScreen")), "popUp")) << run.trace;
+}
+
+TEST(ScreenKeys, EscapeOnTheStageScreenGoesBackToTheMap) {
+  GameFolder folder;
+  writePlayerOnTheMap(folder);
+  // Back on the map, a second Escape reaches the menu: the first one ended on the map.
+  const GameRun run = folder.play(kToTheMap + kIntoTheStage + "key escape\nframes 90\nwaitscreen mapScreen 10\n" +
+                                  "key escape\nwaitscreen mainMenu 300\nframes 30\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(screensAfter(run.trace, "stageScreen"), std::vector<std::string>{"mainMenu"})
+      << joined(screensShown(run.trace));
+  EXPECT_FALSE(contains(run.trace, "\"where\":\"MAIN-GAME\"")) << run.trace;
+}
+
+TEST(ScreenKeys, EnterOnTheMapOpensTheStageAndOnTheStageScreenPlays) {
+  GameFolder folder;
+  writePlayerOnTheMap(folder);
+  // The first Enter on the stage screen puts its story away, as "PLAY" does.
+  const GameRun run = folder.play(kToTheMap + "key enter\nwaitscreen stageScreen 300\nframes 60\n"
+                                              "key enter\nframes 60\nkey enter\nwaitscreen mainGame 300\nframes 30\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(inOrder(screensShown(run.trace), {"mapScreen", "stageScreen", "mainGame"}))
+      << joined(screensShown(run.trace));
+  EXPECT_EQ(linesWith(run.trace, "\"event\":\"level\"").size(), 1u) << run.trace;
+}
+
+}  // namespace

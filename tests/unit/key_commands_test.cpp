@@ -1,0 +1,108 @@
+// Escape and Enter as commands every screen understands, and no key or click carried over
+// from one screen or dialog to the next.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/ekran.h"
+#include "core/key_commands.h"
+#include "core/screens.h"
+#include "gui_parse.h"
+#include "platform/input.h"
+
+namespace {
+
+void releaseEverything() {
+  input::flushPending();
+}
+
+TEST(KeyCommands, KeysBecomeCommands) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;  // pressed and released in this order
+    bool altHeld;
+    KeyCommand expected;
+  };
+  const Case cases[] = {
+      {"Escape", {input::KEY_ESCAPE}, false, KeyCommand::BACK},
+      {"Enter", {input::KEY_ENTER}, false, KeyCommand::DEFAULT},
+      {"both: back wins", {input::KEY_ENTER, input::KEY_ESCAPE}, false, KeyCommand::BACK},
+      {"Alt+Enter switches the display instead", {input::KEY_ENTER}, true, KeyCommand::NONE},
+      {"another key", {input::KEY_SPACE}, false, KeyCommand::NONE},
+      {"nothing", {}, false, KeyCommand::NONE},
+  };
+  for (const Case& c : cases) {
+    releaseEverything();
+    if (c.altHeld) input::injectKey(input::KEY_LALT, true);
+    for (int key : c.keys) {
+      input::injectKey(key, true);
+      input::injectKey(key, false);
+    }
+    input::poll();
+    EXPECT_EQ(takeKeyCommand(), c.expected) << c.what;
+    EXPECT_EQ(takeKeyCommand(), KeyCommand::NONE) << c.what << ": a command is taken once";
+  }
+  releaseEverything();
+}
+
+TEST(KeyCommands, AScreenOrDialogStartingOrEndingDropsEveryPendingPress) {
+  TEkran menu, dialog;
+  for (bool polled : {true, false}) {
+    SCOPED_TRACE(polled ? "presses already read from the queue" : "presses still queued");
+    releaseEverything();
+    screens::Visit menuVisit("menu", &menu);
+    auto press = [polled] {
+      input::injectKey(input::KEY_ESCAPE, true);
+      input::injectMouseButton(input::MOUSE_LEFT, true);
+      input::injectChar('A');
+      if (polled) input::poll();
+    };
+    press();
+    {
+      screens::Visit dialogVisit("dialog", &dialog);
+      input::poll();
+      EXPECT_EQ(input::keyHit(input::KEY_ESCAPE), 0) << "on opening";
+      EXPECT_EQ(input::mouseHit(input::MOUSE_LEFT), 0) << "on opening";
+      EXPECT_FALSE(input::mouseDown(input::MOUSE_LEFT)) << "on opening";
+      EXPECT_EQ(input::getChar(), 0u) << "on opening";
+      press();
+    }
+    input::poll();
+    EXPECT_EQ(input::keyHit(input::KEY_ESCAPE), 0) << "on closing";
+    EXPECT_EQ(input::mouseHit(input::MOUSE_LEFT), 0) << "on closing";
+    EXPECT_EQ(input::getChar(), 0u) << "on closing";
+  }
+  releaseEverything();
+}
+
+TEST(KeyCommands, ACommandPressesTheScreensButtonForIt) {
+  struct Case {
+    const char* what;
+    KeyCommand command;
+    bool okActive;
+    float dFade, dAlpha;  // where the screen is going
+    const char* clicked;  // "" for nothing
+  };
+  const Case cases[] = {
+      {"back", KeyCommand::BACK, true, 0, 1, "cancel"},
+      {"default", KeyCommand::DEFAULT, true, 0, 1, "ok"},
+      {"default while its button is off", KeyCommand::DEFAULT, false, 0, 1, ""},
+      {"back while fading out", KeyCommand::BACK, true, 1, 1, ""},
+      {"default while closing", KeyCommand::DEFAULT, true, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    TEkran screen;
+    screen.gui = parse("OBJECT ok { POSITION = \"10 10\" }\nOBJECT cancel { POSITION = \"50 10\" }\n");
+    screen.backButton = "CANCEL";
+    screen.defaultButton = "ok";
+    screen.gui->GetObject("ok")->setState(1, c.okActive ? 1 : 0);
+    screen.dFade = c.dFade;
+    screen.dAlpha = c.dAlpha;
+    screen.keyCommand(c.command);
+    const std::string clicked = screen.gui->click ? screen.gui->click->id : "";
+    EXPECT_EQ(clicked, c.clicked) << c.what;
+  }
+}
+
+}  // namespace
