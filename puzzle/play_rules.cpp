@@ -29,6 +29,14 @@ std::vector<GridCell> lineFromTo(GridCell a, GridCell b) {
   return line;
 }
 
+MistakeEffect countMistake(int& mistakes, int limit, bool lost) {
+  if (lost) return MistakeEffect::IGNORED;
+  ++mistakes;
+  return mistakes > limit ? MistakeEffect::LOSES : MistakeEffect::COUNTED;
+}
+
+int shownMistakes(int mistakes, int limit) { return mistakes > limit && limit >= 0 ? limit : mistakes; }
+
 float winScale(float w, float h) {
   // Small pictures grow by a fixed factor, but never past the summary frame's 340.
   const float s = w <= h ? 340.0f / h : 340.0f / w;

@@ -22,5 +22,13 @@ std::vector<GridCell> lineFromTo(GridCell a, GridCell b);
 // Where a won picture's centre comes to rest: the middle of the level summary's frame.
 constexpr float kWinPictureCentreY = 337;
 
+// What a mistake does when its rock reaches the counter.
+enum class MistakeEffect { IGNORED, COUNTED, LOSES };
+// Counts one mistake into `mistakes`: none once the level is lost; the first one over `limit`
+// loses the level.
+MistakeEffect countMistake(int& mistakes, int limit, bool lost);
+// The number the counter shows: never more than the limit.
+int shownMistakes(int mistakes, int limit);
+
 // Final scale of a won picture whose grid (clues left out) is w x h pixels at scale 1.
 float winScale(float w, float h);

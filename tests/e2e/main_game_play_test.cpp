@@ -89,6 +89,22 @@ TEST_F(MainGamePlay, SixthWrongMoveLosesTheFifthDoesNot) {
   }
 }
 
+TEST_F(MainGamePlay, NoMistakeCountsAfterTheLoss) {
+  // Eight wrong moves in quick succession: when the sixth rock lands the level is lost, and
+  // the two still in flight land for nothing.
+  const std::vector<std::pair<int, int>> empty = {{0, 0}, {0, 1}, {0, 3}, {0, 4}, {1, 0}, {1, 4}, {3, 0}, {3, 4}};
+  std::string script = "frames 30\n";
+  for (const auto& [r, c] : empty) script += clickTile(r, c);
+  script += "frames 420\n";
+  const GameRun run = play(script);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(count(run.trace, "\"id\":\"wrong\""), 8) << run.trace;
+  const std::size_t lose = run.trace.find("\"event\":\"lose\"");
+  ASSERT_NE(lose, std::string::npos) << run.trace;
+  EXPECT_FALSE(contains(run.trace.substr(lose), "\"event\":\"mistake\"")) << run.trace;
+  EXPECT_EQ(count(run.trace, "\"event\":\"mistake\""), 6) << run.trace;
+}
+
 TEST_F(MainGamePlay, DragCancelledByTheOtherButtonResolvesNothing) {
   // A left drag over two empty tiles would be two mistakes; the right button cancels it.
   const std::string script =

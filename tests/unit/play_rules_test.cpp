@@ -43,6 +43,38 @@ TEST(PlayRules, DragLinesAreStraightFromWhereTheyBegan) {
   }
 }
 
+TEST(PlayRules, MistakesCountUntilTheLossAndNotAfter) {
+  struct Case {
+    const char* what;
+    int before, limit;
+    bool lost;
+    MistakeEffect effect;
+    int after;
+  };
+  const Case cases[] = {
+      {"the first", 0, 5, false, MistakeEffect::COUNTED, 1},
+      {"the last one allowed", 4, 5, false, MistakeEffect::COUNTED, 5},
+      {"the first over the limit", 5, 5, false, MistakeEffect::LOSES, 6},
+      {"a rock landing after the loss", 6, 5, true, MistakeEffect::IGNORED, 6},
+      {"a limit of 0", 0, 0, false, MistakeEffect::LOSES, 1},
+      // Rocks counted while a won picture grows do not lose it, but they do count.
+      {"over the limit, not lost", 6, 5, false, MistakeEffect::LOSES, 7},
+  };
+  for (const Case& c : cases) {
+    int mistakes = c.before;
+    EXPECT_EQ(countMistake(mistakes, c.limit, c.lost), c.effect) << c.what;
+    EXPECT_EQ(mistakes, c.after) << c.what;
+  }
+}
+
+TEST(PlayRules, TheCounterNeverShowsMoreThanTheLimit) {
+  EXPECT_EQ(shownMistakes(0, 5), 0);
+  EXPECT_EQ(shownMistakes(5, 5), 5);
+  EXPECT_EQ(shownMistakes(6, 5), 5);
+  EXPECT_EQ(shownMistakes(11, 5), 5);
+  EXPECT_EQ(shownMistakes(2, 3), 2);
+}
+
 TEST(PlayRules, WinScaleFitsTheLongSideInto340) {
   EXPECT_FLOAT_EQ(winScale(15 * 30, 15 * 30), 340.0f / 450.0f);
   EXPECT_FLOAT_EQ(winScale(5 * 30, 5 * 30), 1.3f);       // small pictures grow by a fixed factor
