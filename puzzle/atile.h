@@ -76,7 +76,10 @@ class TATile {
   void drawOverNumber(int n, bool uncover);
   void drawCross(float alpha);
   void drawAsFlying(float atX, float atY);
-  void drawPosibility();
+  // How the tile would look in a run of a row display: uncovered as `look` (a tile of the
+  // picture; a plain light tile without one), or in a gap: crossed out.
+  void drawPosibility(const TTileData* look);
+  void drawPosibilityGap();
 
  private:
   TPlayEvents* events() const;
@@ -88,4 +91,5 @@ class TATile {
   void _drawTD_Odkryte();
   void _drawHide();
   void _drawLightUp();
+  void _drawMistakeMark();
 };

@@ -68,6 +68,26 @@ void TATile::_drawLightUp() {
   gfx::setBlend(gfx::BLEND_ALPHA);
 }
 
+// A tile resolved by a mistake shows its truth like any other; a red cross over it keeps the
+// error in sight. It fades with the covers when the level ends.
+void TATile::_drawMistakeMark() {
+  const float q = drawAlpha * (_level ? _level->emptyA : 1.0f);
+  if (!zepsute || q == 0) return;
+  const float half = emptyWidth(size) * drawScale * (_level ? _level->scale : 1.0f) * 0.3f;
+  const float cx = static_cast<float>(x), cy = static_cast<float>(y);
+  gfx::setBlend(gfx::BLEND_ALPHA);
+  gfx::setScale(1, 1);
+  gfx::setRotation(0);
+  gfx::setColor(230, 30, 30);
+  gfx::setAlpha(0.9f * q);
+  for (float k = -1; k <= 1; ++k) {
+    gfx::drawLine(cx - half + k, cy - half, cx + half + k, cy + half);
+    gfx::drawLine(cx - half + k, cy + half, cx + half + k, cy - half);
+  }
+  gfx::setColor(255, 255, 255);
+  gfx::setAlpha(drawAlpha);
+}
+
 void TATile::draw() {
   CountPomDims();
   if (_flyingTile && _flyingTile->started) return;  // its flying copy is drawn instead
@@ -78,6 +98,7 @@ void TATile::draw() {
     _drawHide();
   }
   _drawLightUp();
+  _drawMistakeMark();
   if (td && cheatViewHeld()) {
     gfx::setColor(255, 255, 255);
     if (validSize(size) && td->img[size]) gfx::drawImage(*td->img[size], static_cast<float>(x), static_cast<float>(y));
@@ -139,11 +160,35 @@ void TATile::drawAsFlying(float atX, float atY) {
   }
 }
 
-void TATile::drawPosibility() {
+void TATile::drawPosibility(const TTileData* look) {
+  const float scale = drawScale * (_level ? _level->scale : 1.0f);
   gfx::setBlend(gfx::BLEND_ALPHA);
-  gfx::setAlpha(drawAlpha * 0.5f);
+  gfx::setAlpha(drawAlpha);
+  gfx::setRotation(0);
+  gfx::setColor(255, 255, 255);
+  if (look && validSize(size) && look->img[size]) {
+    gfx::setScale(scale, scale);
+    gfx::drawImage(*look->img[size], static_cast<float>(x), static_cast<float>(y));
+  } else {
+    gfx::setScale(1, 1);
+    const float w = emptyWidth(size) * scale, h = emptyHeight(size) * scale;
+    gfx::drawRect(static_cast<float>(x) - w / 2, static_cast<float>(y) - h / 2, w, h);
+  }
   gfx::setScale(1, 1);
-  gfx::setColor(0, 0, 0);
-  if (validSize(size) && tileImages.empty[size])
-    gfx::drawImage(*tileImages.empty[size], static_cast<float>(x), static_cast<float>(y));
+}
+
+void TATile::drawPosibilityGap() {
+  const float half = emptyWidth(size) * drawScale * (_level ? _level->scale : 1.0f) * 0.2f;
+  const float cx = static_cast<float>(x), cy = static_cast<float>(y);
+  gfx::setBlend(gfx::BLEND_ALPHA);
+  gfx::setScale(1, 1);
+  gfx::setRotation(0);
+  gfx::setColor(90, 80, 70);
+  gfx::setAlpha(0.8f * drawAlpha);
+  for (float k = -0.5f; k <= 0.5f; ++k) {
+    gfx::drawLine(cx - half + k, cy - half, cx + half + k, cy + half);
+    gfx::drawLine(cx - half + k, cy + half, cx + half + k, cy - half);
+  }
+  gfx::setColor(255, 255, 255);
+  gfx::setAlpha(drawAlpha);
 }

@@ -60,6 +60,7 @@ bool TMainGame::picross() const { return level && level->tryb == 1; }
 // ---------------------------------------------------------------- setup
 
 void TMainGame::setup() {
+  backButton = "pause";
   if (id.empty()) id = "mainGame";  // start-up names it when it registers it
   loadTileResources();
   loadColors();
@@ -185,6 +186,7 @@ void TMainGame::_prepareSelf() {
   lastShowTile = nullptr;
   oldTool = static_cast<float>(playProfile().tool);
   state = BEGIN;
+  lost = false;
   overTiles.clear();
   holdedTile = nullptr;
   holdedType = 0;
@@ -258,6 +260,8 @@ bool TMainGame::tileCentre(int row, int column, float& x, float& y) const {
   }
   return true;
 }
+
+bool TMainGame::overSidePanel(float x) const { return panel && x >= 1024 - imgWidth(*panel); }
 
 void TMainGame::update() {
   updateCommon();
@@ -437,6 +441,7 @@ void TMainGame::_updateLoseArizona() {
 
 void TMainGame::LOSE() {
   state = LOSE_STATE;
+  lost = true;
   winTime = sys::millisecs() + 3000;
   trace::event("lose");
   // The tiles fall off the screen one after another, shrinking and turning.
@@ -469,8 +474,13 @@ void TMainGame::_update_LOSE() {
 
 void TMainGame::AddMistake() {
   if (!level) return;
-  level->mistakes += 1;
+  // Rocks still in flight when the level is lost land for nothing.
+  const MistakeEffect effect = countMistake(level->mistakes, level->COUNT_MaxMistakes(), lost);
+  if (effect == MistakeEffect::IGNORED) return;
   trace::event("mistake", {{"mistakes", static_cast<long long>(level->mistakes)}});
+  // The loss comes with the mistake that brings it, so that a rock landing in the same frame
+  // is not counted after it.
+  if (effect == MistakeEffect::LOSES && state == NORMAL && picross()) LOSE();
 }
 
 void TMainGame::AddHintPower() {
@@ -481,9 +491,7 @@ void TMainGame::AddHintPower() {
 
 void TMainGame::CONTROL_GUI() {
   if (!gui) return;
-  // Escape pauses like the button, unless the screen is already on its way out.
-  const bool escape = input::keyHit(input::KEY_ESCAPE) > 0 && dFade == 0;
-  if (gui->clickedItem("pause") || escape) goMenu();
+  if (gui->clickedItem("pause")) goMenu();
   if (gui->clickedItem("show")) goShow();
 }
 

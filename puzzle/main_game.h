@@ -62,6 +62,7 @@ class TMainGame : public TEkran {
   std::shared_ptr<TLevel> level;
   int isWin = 0;
   int state = BEGIN;
+  bool lost = false;  // the level was lost: no more mistakes count
   std::shared_ptr<TTile> overTile;
   std::shared_ptr<TATile> aOverTile;
   int actionType = 0;
@@ -145,6 +146,8 @@ class TMainGame : public TEkran {
 
   // Centre of tile (row, column) of the level being played; false when there is none.
   bool tileCentre(int row, int column, float& x, float& y) const;
+  // Whether logical x lies on the side panel (tools, palette, hints, buttons).
+  bool overSidePanel(float x) const;
 
   // Setup pieces.
   void _setupGUI();

@@ -13,6 +13,7 @@
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
 #include "puzzle/numbers.h"
+#include "puzzle/play_rules.h"
 #include "puzzle/tile.h"
 #include "resources/mouse.h"
 #include "resources/wrapped_text.h"
@@ -47,6 +48,7 @@ void TMainGame::draw() {
   if (tutor) tutor->DrawTutorial(*this);
   _drawPanel();
   if (picross()) _drawMistakes();
+  if (tutor) tutor->drawOverPanel(*this);
   drawFlyingHints();
   drawFlyingRocks();
   drawFlyingAddHints();
@@ -289,7 +291,7 @@ void TMainGame::_drawMistakes() {
   drawAt(mistakesImg, 856, 324);
   gfx::setColor(0, 0, 0);
   gfx::drawText(mistTxt, static_cast<float>(Int(941 - gfx::textWidth(mistTxt) / 2)), 361);
-  const std::string count = std::to_string(level->mistakes);
+  const std::string count = std::to_string(shownMistakes(level->mistakes, level->maxMistakes));
   const std::string limit = " / " + std::to_string(level->maxMistakes);
   mistTxt = count + limit;
   const float left = static_cast<float>(Int(940 - gfx::textWidth(mistTxt) / 2));
