@@ -11,6 +11,10 @@ class TGameTutor {
   virtual void UpdateTutorial(TMainGame& game) = 0;
   // After the board, its frame and the flying tiles; before the side panel.
   virtual void DrawTutorial(TMainGame& game) = 0;
+  // After the side panel: what points at the panel's controls as well as at the board.
+  virtual void drawOverPanel(TMainGame& game) { (void)game; }
   // The game screen's loop has ended: whatever runs over it stops.
   virtual void gameLoopEnded() = 0;
+  // The lowest logical y that the tutor's text covers now; 0 while it shows none.
+  virtual float textBottom() const { return 0; }
 };

@@ -1,5 +1,7 @@
 // Hints on the game screen: using a slot, aiming a Fill hint at a tile, and drawing the
 // slots with the aiming strip.
+#include <algorithm>
+
 #include "core/globals.h"
 #include "platform/input.h"
 #include "puzzle/hint.h"
@@ -75,15 +77,17 @@ void TMainGame::_drawHints() {
 
 void TMainGame::_drawHintInfo() {
   if (picmaActionType != 1) return;
+  // Below a tutorial tip's text, never over it.
+  const float top = std::max(20.0f, tutor ? tutor->textBottom() + 4 : 0.0f);
   gfx::setBlend(gfx::BLEND_ALPHA);
   gfx::setScale(1, 1);
   gfx::setRotation(0);
   gfx::setColor(0, 0, 0);
   gfx::setAlpha(0.5f);
-  gfx::drawRect(0, 20, 1024, 60);
+  gfx::drawRect(0, top, 1024, 60);
   if (!hintFont) return;
   gfx::setColor(255, 255, 255);
   gfx::setAlpha(1);
   gfx::setFont(hintFont);
-  gfx::drawText(txtHintInfo, 419, 50, true, true);
+  gfx::drawText(txtHintInfo, 419, top + 30, true, true);
 }

@@ -36,6 +36,8 @@ void TProfile::QUEST_PrepareTutorialForActLevel() {
 
 void TProfile::loadTutorialLevel(int levelId, std::shared_ptr<TLevel>& into) {
   into = LoadLevel(dataPrefix + tutorialLevelPath(tryb, levelId));
+  // Like every level, a lesson starts with the hand: its tips say which button to use.
+  tool = 0;
 }
 
 std::shared_ptr<TLevel> TProfile::levelOfPosition(int modeTryb, int stageId, int levelId) const {

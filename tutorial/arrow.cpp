@@ -21,8 +21,11 @@ void TArrow::update() {
 
 void TArrow::drawPosition(float& px, float& py) const {
   const float s = sinDegrees(90 * p);
-  px = x + cosDegrees(rot + 90) * 25 * s;
-  py = y + sinDegrees(rot + 90) * 25 * s;
+  const gfx::ImagePtr& image = arrowImages[n == 1 ? 1 : 0];
+  const float halfLength = image ? static_cast<float>(image->height()) / 2 * (0.7f + 0.3f * s) : 0;
+  const float back = kGap + kBob * (1 - s) + halfLength;
+  px = x - cosDegrees(rot + 90) * back;
+  py = y - sinDegrees(rot + 90) * back;
 }
 
 void TArrow::draw() const {

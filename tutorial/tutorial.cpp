@@ -110,6 +110,12 @@ void TTutorial::UpdateTutorial(TMainGame& game) {
   update(player->tryb);
 }
 
+void TTutorial::drawOverPanel(TMainGame& game) {
+  if (!profile() || !actTip) return;
+  ekr = &game;
+  actTip->drawArrows();
+}
+
 void TTutorial::DrawTutorial(TMainGame& game) {
   if (!profile()) return;
   ekr = &game;

@@ -51,7 +51,9 @@ class TTutorial : public TTutorialTips, public TGameTutor {
   // What the game screen tells the tutorial.
   void UpdateTutorial(TMainGame& game) override;
   void DrawTutorial(TMainGame& game) override;
+  void drawOverPanel(TMainGame& game) override;
   void gameLoopEnded() override { clearActTip(); }
+  float textBottom() const override { return actTip && actTip->a > 0 ? actTip->bandBottom() : 0; }
 
   TProfile* profile() const { return currentProfile_ ? currentProfile_() : nullptr; }
   // A data problem, written to the trace and standard output once per run.

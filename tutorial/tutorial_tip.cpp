@@ -187,7 +187,9 @@ bool TTutorialTip::checkEraseCond(const TWords& words, TMainGame& screen) {
     if (button == "LEFT") hit = mouse.leftPressed != 0;
     else if (button == "RIGHT") hit = mouse.rightPressed != 0;
     else hit = mouse.leftPressed != 0 || mouse.rightPressed != 0;
-    if (hit) owner_.consumeClick();
+    // A click on the side panel goes on to the control under it: a tip that asks for the
+    // cross or the pick is answered by the click that takes it. Elsewhere it only ends the tip.
+    if (hit && !screen.overSidePanel(mouse.x)) owner_.consumeClick();
     return hit;
   }
   if (keyword == "LEVEL-FINISHED") return screen.levelFinished();
@@ -234,12 +236,25 @@ void TTutorialTip::draw(TMainGame& screen) {
   if (a == 0) return;
   _drawTxt();
   if (actPosibility) actPosibility->draw(screen);
+  gfx::setScale(1, 1);
+  gfx::setRotation(0);
+}
+
+void TTutorialTip::drawArrows() const {
+  if (a == 0) return;
   for (const TArrow& arrow : arrows) arrow.draw();
   gfx::setScale(1, 1);
   gfx::setRotation(0);
 }
 
 gfx::FontPtr TTutorialTip::font() const { return owner_.font[static_cast<std::size_t>(fontSize)]; }
+
+float TTutorialTip::bandBottom() const {
+  const gfx::FontPtr font = this->font();
+  if (!font) return 0;
+  gfx::setFont(font);
+  return dim.y - 10 + static_cast<float>(txts.size()) * (gfx::textHeight() + 2) + 20;
+}
 
 void TTutorialTip::_drawTxt() const {
   const gfx::FontPtr font = this->font();
@@ -252,7 +267,7 @@ void TTutorialTip::_drawTxt() const {
   gfx::setScale(1, 1);
   gfx::setRotation(0);
   const float lineHeight = gfx::textHeight();
-  gfx::drawRect(0, dim.y - 10, 840, static_cast<float>(txts.size()) * (lineHeight + 2) + 20);
+  gfx::drawRect(0, dim.y - 10, 840, bandBottom() - (dim.y - 10));
   gfx::setColor(247, 222, 113);
   gfx::setAlpha(s);
   float y = dim.y;

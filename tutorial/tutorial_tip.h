@@ -53,7 +53,9 @@ class TTutorialTip : public TTipInfo {
   int check(TMainGame& screen) const;
   int checkCondition(const TWords& words, TMainGame& screen) const;
   void update(TMainGame& screen);
+  // The text and the row display; the arrows come later, over the side panel.
   void draw(TMainGame& screen);
+  void drawArrows() const;
   void eraseMe();
 
   void getNextAction();
@@ -66,6 +68,8 @@ class TTutorialTip : public TTipInfo {
   void _updatePosibility(TMainGame& screen);
   void compileRowPosibility(const TWords& words);
   void _drawTxt() const;
+  // The bottom of the band the tip's text is shown on.
+  float bandBottom() const;
 
  private:
   // Executes actAction; false when the frame's processing stops with it still current.

@@ -192,6 +192,14 @@ TEST_F(QuestTest, NextLevel) {
   }
 }
 
+TEST_F(QuestTest, TheNextTutorialLevelStartsWithTheHand) {
+  auto profile = newProfile("ANN", 1);
+  profile->QUEST_SetLevelAndStage(0, 2);
+  profile->tool = 1;  // the pick, taken in lesson 2
+  ASSERT_EQ(profile->QUEST_NextLevel(), "MAIN-GAME");
+  EXPECT_EQ(profile->tool, 0);
+}
+
 TEST_F(QuestTest, NextLevelWithinAStageUnlocksTheNextLevelOnly) {
   auto profile = newProfile();
   profile->QUEST_SetLevelAndStage(2, 1);

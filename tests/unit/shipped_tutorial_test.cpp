@@ -123,15 +123,15 @@ TEST_F(ShippedTutorial, RowDisplaysFitTheirLessonAndItsCurves) {
         std::vector<int> lengths;
         for (auto [start, length] : patternRuns) lengths.push_back(length);
         EXPECT_EQ(lengths, clue) << tip->id << " pattern " << action[k] << " is no placement of the row's clue";
-        const std::vector<TGuideCurve> curves = guideCurves(type, actPos);
+        const std::vector<TGuideCurve> curves = guideCurves(type, action[k], rowLayout(*level, row));
         if (curves.empty()) continue;
         ASSERT_EQ(curves.size(), patternRuns.size()) << tip->id << " pattern " << action[k];
         for (std::size_t j = 0; j < curves.size(); ++j) {
           const TATile& first = *level->atiles[row][patternRuns[j].first];
-          EXPECT_LE(std::fabs(curves[j].x2 - first.x), 12) << tip->id << " pattern " << action[k] << " curve " << j;
-          EXPECT_GE(curves[j].y2, first.y - 25) << tip->id << " pattern " << action[k] << " curve " << j;
+          EXPECT_LE(std::fabs(curves[j].x2 - first.x), 1) << tip->id << " pattern " << action[k] << " curve " << j;
+          EXPECT_GE(curves[j].y2, first.y - level->tileH / 2) << tip->id << " pattern " << action[k] << " curve " << j;
           EXPECT_LE(curves[j].y2, first.y) << tip->id << " pattern " << action[k] << " curve " << j;
-          EXPECT_LT(curves[j].x1, level->atiles[row][0]->x - 25) << "starts on the clues, left of the grid";
+          EXPECT_LT(curves[j].x0, level->atiles[row][0]->x - 25) << "starts on the clues, left of the grid";
         }
       }
     }

@@ -60,17 +60,22 @@ TEST_F(ArrowTest, PulseRunsUpAndDownOnceIn40Frames) {
   EXPECT_NEAR(arrow.a, 0.5f, 1e-4);
 }
 
-TEST_F(ArrowTest, BobsAlongItsOwnAxis) {
+TEST_F(ArrowTest, BobsTowardItsPointAlongItsOwnAxisAndStopsShortOfIt) {
+  // Without its picture the arrow is a point: its tip.
+  const auto pictures = arrowImages;
+  arrowImages = {};
+  const float gap = TArrow::kGap, bob = TArrow::kBob;
   struct Case {
     float angle, p;
     float x, y;
   } cases[] = {
-      {0, 0, 200, 300},    // at rest on the anchor
-      {0, 1, 200, 325},    // pointing down: 25 pixels downward
-      {0, 0.5f, 200, 300 + 25 * 0.70710678f},
-      {90, 1, 175, 300},   // turned a quarter: along the x axis
-      {-90, 1, 225, 300},
-      {180, 1, 200, 275},
+      {0, 0, 200, 300 - gap - bob},  // pointing down, drawn back: above the point
+      {0, 1, 200, 300 - gap},        // at the closest
+      {0, 0.5f, 200, 300 - gap - bob * (1 - 0.70710678f)},
+      {90, 1, 200 + gap, 300},       // turned a quarter: along the x axis
+      {-90, 1, 200 - gap, 300},
+      {-90, 0, 200 - gap - bob, 300},
+      {180, 1, 200, 300 + gap},
   };
   for (const Case& c : cases) {
     TArrow arrow(200, 300, c.angle);
@@ -80,34 +85,91 @@ TEST_F(ArrowTest, BobsAlongItsOwnAxis) {
     EXPECT_NEAR(x, c.x, 1e-3) << c.angle << " " << c.p;
     EXPECT_NEAR(y, c.y, 1e-3) << c.angle << " " << c.p;
   }
+  arrowImages = pictures;
 }
 
-TEST(TutorialGuideCurves, EndsAndControlPointsPerPattern) {
-  struct Case {
-    std::string type;
-    int actPos;
-    std::vector<TGuideCurve> curves;
+TEST(TutorialGuideCurves, RunsOfAPattern) {
+  const struct {
+    std::string pattern;
+    std::vector<int> runs;
   } cases[] = {
-      {"2_AND_1_ROW", 0, {{258, 331, 356, 346, 307, 271, 0, 255, 255}, {300, 331, 505, 346, 402.5f, 271, 255, 0, 0}}},
-      {"2_AND_1_ROW", 1, {{258, 331, 406, 346, 332, 271, 0, 255, 255}, {300, 331, 548, 346, 424, 271, 255, 0, 0}}},
-      {"2_AND_1_ROW", 2, {{258, 331, 356, 345, 307, 271, 0, 255, 255}, {300, 331, 548, 346, 424, 271, 255, 0, 0}}},
-      {"2_AND_1_ROW", 3, {}},
-      {"3_ROW", 0, {{302, 370, 400, 386, 351, 310, 255, 0, 0}}},
-      {"3_ROW", 1, {{302, 370, 450, 386, 376, 310, 255, 0, 0}}},
-      {"3_ROW", 2, {{302, 370, 500, 386, 401, 310, 255, 0, 0}}},
-      {"3_ROW", 3, {}},
-      {"NONE", 0, {}},
-      {"3_row", 0, {}},  // the type is upper-cased when the script is read, not here
+      {"11010", {0, 0, -1, 1, -1}},
+      {"0110111", {-1, 0, 0, -1, 1, 1, 1}},
+      {"90a0-", {0, -1, -1, -1, -1}},  // any digit 1..9 is a run, anything else a gap
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(runOfColumns(c.pattern), c.runs) << c.pattern;
+}
+
+// A row of five tiles 50 apart, its first at (355, 355), with clues 50 apart on its left.
+TRowLayout rowOfFive(int clues, bool topRow = false) {
+  TRowLayout row;
+  row.firstX = 355;
+  row.y = 355;
+  row.pitch = 50;
+  row.tileH = 50;
+  row.clueStep = 50;
+  row.clues = clues;
+  row.topRow = topRow;
+  return row;
+}
+
+TEST(TutorialGuideCurves, OneCurvePerRunFromItsClueToWhereTheRunStarts) {
+  struct Curve {
+    float x0, x2;  // its clue's centre, the run's first tile's centre
+    bool red;
+  };
+  struct Case {
+    std::string type, pattern;
+    int clues;
+    std::vector<Curve> curves;
+  } cases[] = {
+      {"2_AND_1_ROW", "11010", 2, {{240, 355, false}, {290, 505, true}}},
+      {"2_AND_1_ROW", "01101", 2, {{240, 405, false}, {290, 555, true}}},
+      {"3_ROW", "01110", 1, {{290, 405, true}}},
+      {"3_ROW", "10101", 1, {{290, 355, false}}},  // more runs than clues: only those with one
+      {"NONE", "11010", 2, {}},
+      {"3_row", "01110", 1, {}},  // the type is upper-cased when the script is read, not here
   };
   for (const Case& c : cases) {
-    const std::vector<TGuideCurve> curves = guideCurves(c.type, c.actPos);
-    ASSERT_EQ(curves.size(), c.curves.size()) << c.type << " " << c.actPos;
+    const TRowLayout row = rowOfFive(c.clues);
+    const std::vector<TGuideCurve> curves = guideCurves(c.type, c.pattern, row);
+    ASSERT_EQ(curves.size(), c.curves.size()) << c.type << " " << c.pattern;
     for (std::size_t k = 0; k < curves.size(); ++k) {
-      const TGuideCurve &got = curves[k], &want = c.curves[k];
-      const float gotValues[] = {got.x1, got.y1, got.x2, got.y2, got.cx, got.cy};
-      const float wantValues[] = {want.x1, want.y1, want.x2, want.y2, want.cx, want.cy};
-      for (int v = 0; v < 6; ++v) EXPECT_FLOAT_EQ(gotValues[v], wantValues[v]) << c.type << " " << c.actPos << " curve " << k << " value " << v;
-      EXPECT_EQ((std::vector<int>{got.r, got.g, got.b}), (std::vector<int>{want.r, want.g, want.b}));
+      const TGuideCurve& got = curves[k];
+      EXPECT_FLOAT_EQ(got.x0, c.curves[k].x0) << c.pattern << " curve " << k;
+      EXPECT_FLOAT_EQ(got.x2, c.curves[k].x2) << c.pattern << " curve " << k;
+      EXPECT_FLOAT_EQ(got.x1, row.firstX - row.pitch / 2) << "the lead ends at the grid";
+      EXPECT_GT(got.y2, row.y - row.tileH / 2) << "its head reaches into the run's first tile";
+      EXPECT_LT(got.y2, row.y) << "but not past the tile's middle";
+      EXPECT_EQ(got.r == 255 && got.g == 0, c.curves[k].red) << c.pattern << " curve " << k;
+    }
+  }
+}
+
+TEST(TutorialGuideCurves, NoArrowCrossesAClue) {
+  for (bool topRow : {false, true}) {
+    const TRowLayout row = rowOfFive(3, topRow);
+    // A clue number is at most 60% of a tile high, centred on its row: on the grid's left
+    // the arrows keep between this row's clues and those of the row above.
+    const float rowTop = row.y - row.tileH / 2, gridLeft = row.firstX - row.pitch / 2;
+    const float clueTop = row.y - 0.3f * row.tileH, clueAboveBottom = row.y - 0.7f * row.tileH;
+    for (const TGuideCurve& c : guideCurves("2_AND_1_ROW", "10101", row)) {
+      for (int i = 0; i <= 50; ++i) {
+        const float t = i / 50.0f;
+        const float points[2][2] = {
+            {c.x0 + t * (c.x1 - c.x0), c.y0 + t * (c.y1 - c.y0)},
+            {(1 - t) * (1 - t) * c.x1 + 2 * t * (1 - t) * c.cx + t * t * c.x2,
+             (1 - t) * (1 - t) * c.y1 + 2 * t * (1 - t) * c.cy + t * t * c.y2}};
+        for (const auto& [x, y] : points) {
+          if (x < gridLeft) {
+            EXPECT_LT(y, clueTop) << "x " << x;
+            EXPECT_GT(y, clueAboveBottom) << "x " << x;
+          }
+          // The column clues of a top row begin half a tile above it.
+          if (topRow) EXPECT_GT(y, rowTop - row.tileH / 4) << "x " << x;
+        }
+      }
     }
   }
 }
@@ -175,6 +237,10 @@ TEST_F(PosibilityTest, DigitsOneToNineMarkTheirTilesUnlessLitUp) {
   display.n = 2;
   display.pos = {"11010"};
   EXPECT_EQ(marked(display), (std::vector<std::pair<int, int>>{{2, 0}, {2, 3}}));
+  // The gaps are the row's other tiles, lit ones aside.
+  std::vector<std::pair<int, int>> gaps;
+  for (TATile* t : display.gapTiles(level)) gaps.emplace_back(t->r, t->c);
+  EXPECT_EQ(gaps, (std::vector<std::pair<int, int>>{{2, 2}, {2, 4}}));
 }
 
 }  // namespace
