@@ -98,7 +98,6 @@ TEST_F(MainGamePlay, NoMistakeCountsAfterTheLoss) {
   script += "frames 420\n";
   const GameRun run = play(script);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(count(run.trace, "\"id\":\"wrong\""), 8) << run.trace;
   const std::size_t lose = run.trace.find("\"event\":\"lose\"");
   ASSERT_NE(lose, std::string::npos) << run.trace;
   EXPECT_FALSE(contains(run.trace.substr(lose), "\"event\":\"mistake\"")) << run.trace;

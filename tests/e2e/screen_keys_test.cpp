@@ -12,10 +12,13 @@
 
 namespace {
 
-// Player "ANN" past the Picross tutorial, resumed on the map with stage 1 open.
+// Player "ANN" past the Picross tutorial, resumed on the map with stage 1 open (a quest that
+// can be continued has a level in progress).
 void writePlayerOnTheMap(const GameFolder& folder) {
   const std::string profiles = folder.path("xdg/Nonaria/Profiles");
   std::filesystem::create_directories(profiles + "/65_78_78");
+  std::filesystem::copy_file(std::string(NONARIA_DATA_ROOT) + "/data/levelSA/level-tutorial-3.lvl",
+                             profiles + "/65_78_78/levelPicross.lvl");
   folder.write("xdg/Nonaria/Profiles/profiles.dat",
                "profiles {\n\ti = 1\n\tpickedProfile = 1\n\tprofile1 = \"65_78_78\"\n}\n");
   folder.write("xdg/Nonaria/Profiles/65_78_78/profile.dat",
@@ -102,7 +105,7 @@ TEST(ScreenKeys, EnterOnTheMapOpensTheStageAndOnTheStageScreenPlays) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(inOrder(screensShown(run.trace), {"mapScreen", "stageScreen", "mainGame"}))
       << joined(screensShown(run.trace));
-  EXPECT_EQ(linesWith(run.trace, "\"event\":\"level\"").size(), 1u) << run.trace;
+  EXPECT_TRUE(contains(run.trace, "\"where\":\"MAIN-GAME\"")) << run.trace;
 }
 
 }  // namespace

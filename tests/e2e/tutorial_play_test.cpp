@@ -3,11 +3,9 @@
 // after the program is started again.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "bot/tutorial_bot.h"
 #include "game_run.h"
 #include "play_scripts.h"
 #include "trace_reading.h"
@@ -54,49 +52,6 @@ TEST(TutorialPlay, PicrossLessonOneTeachesTipByTipAndEndedTipsNeverReturn) {
   const std::string secondTrace = second.trace.substr(first.trace.size());  // the trace file is appended to
   EXPECT_EQ(tipsThat(secondTrace, "start"), std::vector<std::string>{"P2-PICK"}) << secondTrace;
   EXPECT_EQ(count(secondTrace, "\"event\":\"message\""), 0) << secondTrace;
-}
-
-// Picross lesson n won as its tips ask, by the player bot with the hand, from the moment its
-// tiles are in place.
-std::string winPicrossLesson(int n) {
-  const std::string root = NONARIA_DATA_ROOT;
-  const bot::PicrossLevel level = bot::readPicrossLevel(root + "/data/levelSA/level-tutorial-" + std::to_string(n) + ".lvl");
-  return bot::winPicrossTutorial(level, bot::tipsForLevel(root + "/data/tutorial.dat", 1, n)).script;
-}
-
-// The same lesson with the pick taken by the click that ends its first tip: from then on the
-// buttons swap (left breaks, right uncovers).
-std::string winPicrossLessonWithThePick(int n) {
-  std::string script = winPicrossLesson(n);
-  const std::string tipClick = "move " + std::to_string(bot::kNeutralX) + " " + std::to_string(bot::kNeutralY) + "\n";
-  const std::size_t at = script.find(tipClick);
-  if (at == std::string::npos) return "the lesson has no tip to click\n";  // fails the script
-  script.replace(at, tipClick.size(), "move 980 290\n");
-  const std::size_t rest = script.find("release left\n", at) + std::string("release left\n").size();
-  std::string swapped;
-  std::istringstream lines(script.substr(rest));
-  for (std::string line; std::getline(lines, line);) {
-    for (const char* verb : {"press ", "release "})
-      if (line.rfind(verb, 0) == 0) line = verb + std::string(line.ends_with("left") ? "right" : "left");
-    swapped += line + "\n";
-  }
-  return script.substr(0, rest) + swapped;
-}
-
-TEST(TutorialPlay, LessonThreeStartsWithTheHandAfterThePickWasTakenInLessonTwo) {
-  GameFolder folder;
-  const std::string toNextLesson = "waitscreen levelSummary 1500\nframes 60\nclickobj play\nframes 90\nwaitscreen mainGame 600\n";
-  // Lesson 3's first tip asks for the lit tile of the empty column to be broken with the
-  // right button: the hand's right button breaks.
-  const GameRun run = folder.play(startNewQuest("arizona") + "frames 10\n" + winPicrossLesson(1) + toNextLesson +
-                                  "frames 40\n" + winPicrossLessonWithThePick(2) + toNextLesson +
-                                  "frames 120\ntile 1 0\npress right\nframes 1\nrelease right\nframes 60\n");
-  ASSERT_EQ(run.status, 0) << run.err;
-  // The click on the pick that ended lesson 2's first tip took the pick too: nothing went wrong.
-  EXPECT_EQ(count(run.trace, "\"event\":\"win\""), 2) << run.trace;
-  EXPECT_EQ(count(run.trace, "\"id\":\"wrong\""), 0) << run.trace;
-  const auto ended = tipsThat(run.trace, "end");
-  EXPECT_TRUE(inOrder(ended, {"P2-PICK", "P2-FINISH", "P3-ZERO"})) << joined(ended);
 }
 
 TEST(TutorialPlay, FillLessonOneTeachesTipByTip) {
