@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/lua_string_limits.h"
+#include "platform/lua_table_limits.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -118,6 +119,7 @@ void buildSandbox(lua_State* L) {
   lua_setfield(L, -2, "dump");
   lua_pop(L, 1);
   boundStringLibrary(L);
+  boundTableLibrary(L);
 }
 
 std::string errorText(lua_State* L) {

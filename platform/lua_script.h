@@ -2,8 +2,10 @@
 // Lua 5.1 scripts that GUI scripts may declare. A script is data a player can edit, so it
 // runs in a state of its own that can reach neither the program nor the machine: no os, io,
 // package/require, file loading, bytecode, debug or coroutines; each call has an instruction
-// budget and a wall-clock limit, the state a memory cap, and the string library refuses work
-// it could not finish quickly, so a runaway script is stopped instead of hanging the game.
+// budget and a wall-clock limit, the state a memory cap, and the library functions refuse work
+// they could not finish quickly (every C function's work is bounded by its input, since the
+// budget is only looked at between calls), so a runaway script is stopped instead of hanging
+// the game.
 
 #include <cstddef>
 #include <memory>

@@ -24,7 +24,8 @@ std::size_t skipSet(std::string_view p, std::size_t i) {
   return i < p.size() ? i + 1 : p.size();
 }
 
-// True when nothing after `i` can fail: only closing captures, position captures and a final '$'.
+// True when nothing after `i` can fail: only closing captures and position captures. A final
+// '$' can fail (anywhere but at the subject's end), so the matcher backtracks through it.
 bool onlyClosingAfter(std::string_view p, std::size_t i) {
   for (; i < p.size(); ++i) {
     if (p[i] == ')') continue;
@@ -32,7 +33,6 @@ bool onlyClosingAfter(std::string_view p, std::size_t i) {
       ++i;
       continue;
     }
-    if (p[i] == '$' && i + 1 == p.size()) continue;
     return false;
   }
   return true;
@@ -55,6 +55,7 @@ int boundedRep(lua_State* L) {
 }
 
 // Checks subject and pattern, then calls the original function (upvalue 1) with all arguments.
+// Upvalue 2 says whether a leading '^' anchors the match (gmatch takes it literally).
 int boundedPatternCall(lua_State* L) {
   std::size_t subjectBytes = 0, patternBytes = 0;
   luaL_checklstring(L, 1, &subjectBytes);
@@ -63,7 +64,8 @@ int boundedPatternCall(lua_State* L) {
     return luaL_error(L, "pattern over %d bytes refused", static_cast<int>(MAX_PATTERN_BYTES));
   if (subjectBytes > MAX_SUBJECT_BYTES)
     return luaL_error(L, "subject over %d bytes refused", static_cast<int>(MAX_SUBJECT_BYTES));
-  if (worstMatchSteps(std::string_view(pattern, patternBytes), subjectBytes) > MAX_MATCH_STEPS)
+  const bool anchors = lua_toboolean(L, lua_upvalueindex(2)) != 0;
+  if (worstMatchSteps(std::string_view(pattern, patternBytes), subjectBytes, anchors) > MAX_MATCH_STEPS)
     return luaL_error(L, "pattern too complex for a subject of %d bytes", static_cast<int>(subjectBytes));
   lua_pushvalue(L, lua_upvalueindex(1));
   lua_insert(L, 1);
@@ -71,17 +73,20 @@ int boundedPatternCall(lua_State* L) {
   return lua_gettop(L);
 }
 
-void wrap(lua_State* L, const char* name, lua_CFunction bounded) {
-  lua_getfield(L, -1, name);
-  lua_pushcclosure(L, bounded, 1);
+// Replaces field `name` of the table on top of the stack with `bounded`, which gets the
+// original as upvalue 1 and `extraUpvalues` values pushed before the call as the next ones.
+void wrap(lua_State* L, const char* name, lua_CFunction bounded, int extraUpvalues = 0) {
+  lua_getfield(L, -1 - extraUpvalues, name);
+  lua_insert(L, -1 - extraUpvalues);
+  lua_pushcclosure(L, bounded, 1 + extraUpvalues);
   lua_setfield(L, -2, name);
 }
 
 }  // namespace
 
-double worstMatchSteps(std::string_view p, std::size_t subjectBytes) {
+double worstMatchSteps(std::string_view p, std::size_t subjectBytes, bool anchors) {
   const double n = static_cast<double>(subjectBytes) + 1;
-  double exponent = 1;  // every start position
+  double exponent = anchors && !p.empty() && p[0] == '^' ? 0 : 1;  // one start position, else every one
   double branches = 1;
   std::size_t i = 0;
   while (i < p.size()) {
@@ -129,7 +134,15 @@ double worstMatchSteps(std::string_view p, std::size_t subjectBytes) {
 void boundStringLibrary(lua_State* L) {
   lua_getglobal(L, LUA_STRLIBNAME);
   wrap(L, "rep", boundedRep);
-  for (const char* name : {"find", "match", "gmatch", "gsub"}) wrap(L, name, boundedPatternCall);
+  for (const char* name : {"find", "match", "gsub"}) {
+    lua_pushboolean(L, 1);
+    wrap(L, name, boundedPatternCall, 1);
+  }
+  lua_pushboolean(L, 0);
+  wrap(L, "gmatch", boundedPatternCall, 1);
+  // The old name of gmatch would reach the unbounded matcher.
+  lua_pushnil(L);
+  lua_setfield(L, -2, "gfind");
   lua_pop(L, 1);
 }
 

@@ -17,11 +17,12 @@ constexpr std::size_t MAX_SUBJECT_BYTES = 1u << 20;
 constexpr double MAX_MATCH_STEPS = 2e8;
 
 // Upper bound of the matcher's steps for `pattern` over a subject of `subjectBytes`:
-// every quantifier that can backtrack multiplies the work by the subject length.
-double worstMatchSteps(std::string_view pattern, std::size_t subjectBytes);
+// every quantifier that can backtrack multiplies the work by the subject length, and so do
+// the start positions unless a leading '^' anchors the match (`anchors`: not for gmatch).
+double worstMatchSteps(std::string_view pattern, std::size_t subjectBytes, bool anchors = true);
 
 // Replaces string.rep, find, match, gmatch and gsub (in the string table and therefore in
-// the string metatable) with bounded versions. The string table must be open.
+// the string metatable) with bounded versions and drops gfind. The string table must be open.
 void boundStringLibrary(lua_State* L);
 
 }  // namespace lua

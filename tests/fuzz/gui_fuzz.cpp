@@ -1,6 +1,6 @@
 // libFuzzer target: a GUI script of any bytes parsed, updated and drawn on an offscreen
-// window, with the mouse moving over it and clicking. A Lua part comes from a file that a
-// fuzzed name hardly ever finds; Lua has limits and tests of its own.
+// window, with the mouse moving over it and clicking. What follows a line "----" is a Lua
+// script, which the GUI part reaches as LUASCRIPT "incbin::fuzz.lua".
 #include <unistd.h>
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 
 #include "core/globals.h"
 #include "gui/gui.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "resources/mouse.h"
 
@@ -22,9 +23,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
+  static std::string lua;  // the embedded file points into it
+  lua.clear();
+  if (const std::size_t split = text.find("\n----\n"); split != std::string::npos) {
+    lua = text.substr(split + 6);
+    text.resize(split);
+  }
   // "[file|line]" reads a text file, and a text file that is missing ends the game on purpose
   // (its message asks for a reinstall): not a fault to look for here.
   if (text.find('[') != std::string::npos) return -1;
+  files::registerEmbedded("fuzz.lua", reinterpret_cast<const unsigned char*>(lua.data()), lua.size());
   TGui gui;
   gui.parseTokens(text);
   gui.readObjects();

@@ -66,6 +66,27 @@ TEST_F(GuiLua, ScriptErrorsAreReportedAndTheGuiGoesOn) {
   EXPECT_EQ(out, "ERROR: Lua: " + (dir / "s.lua").string() + ":1: boom\n");
 }
 
+// One-liners that crashed the game or held its start-up for seconds: each is refused at once
+// and the GUI loads without its script.
+TEST_F(GuiLua, HostileLibraryCallsEndOnlyTheScript) {
+  struct Case {
+    const char* lua;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"print(pcall(unpack, {}, -2^31, 2^31-1))", "false\ttoo many results to unpack\n"},
+      {"function start() unpack({}, -2^31, 2^31-1) end", "too many results to unpack"},
+      {"function start() string.find(string.rep('a', 150000) .. 'b', 'a*$') end", "too complex"},
+      {"function start() table.insert({}, -2^29, 1) end", "out of bounds"},
+  };
+  for (const Case& c : cases) {
+    std::shared_ptr<TGui> gui;
+    const std::string out = load(c.lua, gui);
+    EXPECT_NE(out.find(c.printed), std::string::npos) << c.lua << ": " << out;
+    EXPECT_TRUE(gui->GetObject("ok")) << c.lua;
+  }
+}
+
 TEST_F(GuiLua, MissingScriptFile) {
   std::string guiPath = write("t.gui", "LUASCRIPT nowhere.lua\nOBJECT ok { }\n");
   testing::internal::CaptureStdout();

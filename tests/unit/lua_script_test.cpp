@@ -154,9 +154,81 @@ TEST(LuaScript, WorstMatchStepsFollowBacktrackingQuantifiers) {
       {"abc", 1},         {"%d+", 1},          {"(%w+)=(%w+)", 2}, {"[a-z]x", 1},
       {"a*b", 2},         {"a-b-c", 3},        {"%b()x", 2},       {"(a)%1", 2},
       {"^(.-)%s*$", 2},   {"[%]*]+x", 2},      {"%f[%w]%w+", 1},   {"()a*()", 1},
+      {"a*$", 2},         {"^a*$", 1},         {"^abc", 0},        {"(a*)$", 2},
   };
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(lua::worstMatchSteps(c.pattern, 99), std::pow(100.0, c.exponent)) << c.pattern;
+  // gmatch takes a leading '^' as a plain character and tries every start position.
+  EXPECT_DOUBLE_EQ(lua::worstMatchSteps("^a*$", 99, false), std::pow(100.0, 2));
+}
+
+// Library functions whose loops run over a range the script picks: each would crash or hold
+// the game for seconds (or minutes) in one call, where the instruction count cannot see it.
+TEST(LuaScript, LibraryCallsAreBoundedByTheirInput) {
+  struct Case {
+    const char* body;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"string.find(string.rep('a', 150000) .. 'b', 'a*$')", "too complex"},
+      {"string.match(string.rep('a', 150000) .. 'b', '(a-)$')", "too complex"},
+      {"for w in string.gmatch(string.rep('a', 150000), '^a*$') do end", "too complex"},
+      {"string.gfind('aaa', 'a')", "gfind"},
+      {"unpack({}, -2^31, 2^31 - 1)", "too many results"},
+      {"unpack({}, 1, 1e6)", "too many results"},
+      {"unpack({}, 1, 2^40)", "out of range"},
+      {"unpack({}, 0/0, 1)", "out of range"},
+      {"table.insert({}, -2^29, 1)", "out of bounds"},
+      {"table.insert({}, 2^31 + 5, 1)", "out of range"},
+      {"local t = {} for k = 0, 29 do t[2^k] = k end table.insert(t, 1, 0)", "would move more"},
+      {"local t = {} for k = 0, 29 do t[2^k] = k end table.remove(t, 1)", "would move more"},
+      {"table.remove({1, 2}, -2^40)", "out of range"},
+      {"table.sort({3, 1}, 'x')", "function expected"},
+  };
+  for (const Case& c : cases) {
+    const std::string result = resultOf(c.body + std::string(" result = 'finished'"));
+    EXPECT_NE(result.find("start failed"), std::string::npos) << c.body << ": " << result;
+    EXPECT_NE(result.find(c.error), std::string::npos) << c.body << ": " << result;
+  }
+  // The crash came through pcall: the error must come back as a value.
+  EXPECT_EQ(resultOf("local ok, e = pcall(unpack, {}, -2^31, 2^31 - 1) result = tostring(ok) .. ': ' .. e"),
+            "Lua: result=false: too many results to unpack");
+}
+
+// Sorting is counted step by step: a large sort runs out of a small budget instead of
+// finishing unseen inside one call.
+TEST(LuaScript, SortingCountsAgainstTheBudget) {
+  lua::Limits limits;
+  limits.instructionsPerCall = 1'000'000;
+  std::string error;
+  auto script = make("function start() local t = {} for i = 1, 100000 do t[i] = -i end table.sort(t) end", error,
+                     limits);
+  ASSERT_TRUE(script) << error;
+  EXPECT_FALSE(script->call("start", error));
+  EXPECT_NE(error.find("too long"), std::string::npos) << error;
+}
+
+TEST(LuaScript, OrdinaryTableWorkStillRuns) {
+  struct Case {
+    const char* body;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"result = table.concat({unpack({'a', 'b', 'c'})})", "abc"},
+      {"result = table.concat({unpack({'a', 'b', 'c'}, 2)})", "bc"},
+      {"result = select('#', unpack({}, 1, 3))", "3"},
+      {"result = select('#', unpack({}, 5, 1))", "0"},
+      {"local t = {'b'} table.insert(t, 'c') table.insert(t, 1, 'a') table.insert(t, 9, 'z') "
+       "result = table.concat(t, '', 1, 3) .. t[9]", "abcz"},
+      {"local t = {'a', 'b', 'c'} result = table.remove(t, 1) .. table.remove(t) .. #t", "ac1"},
+      {"result = tostring(table.remove({}))", "nil"},
+      {"local t = {5, 3, 9, 1, 3, 7, 2} table.sort(t) result = table.concat(t, ',')", "1,2,3,3,5,7,9"},
+      {"local t = {'pear', 'fig', 'apple'} table.sort(t, function(a, b) return a > b end) "
+       "result = table.concat(t, ',')", "pear,fig,apple"},
+      {"local t = {} table.sort(t) table.sort({1}) result = #t", "0"},
+      {"local ok, e = pcall(table.sort, {1, 'a'}) result = tostring(ok)", "false"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(resultOf(c.body), std::string("Lua: result=") + c.result) << c.body;
 }
 
 TEST(LuaScript, WallClockStopsLongCallsOfCFunctions) {
