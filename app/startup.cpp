@@ -15,6 +15,7 @@
 #include "app/play_effects.h"
 #include "app/play_level_file.h"
 #include "app/quest_links.h"
+#include "app/save_failure_notice.h"
 #include "app/tutorial_link.h"
 #include "audio/global_snd.h"
 #include "core/delta_time.h"
@@ -37,6 +38,7 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "platform/instance_lock.h"
 #include "platform/system.h"
 #include "platform/trace.h"
 #include "puzzle/flying_add_hint.h"
@@ -217,10 +219,21 @@ bool startUp() {
 }
 
 int runGame() {
+  connectSaveFailureNotice();
   if (!prepareDataFolder()) {
     std::fprintf(stderr, "nonaria: no home folder to keep settings and profiles in: set HOME or XDG_DATA_HOME\n");
     return 1;
   }
+  // Two games on one folder would write over each other's progress: the second one leaves
+  // before it writes anything. Without a lock at all (a read-only folder) saves fail anyway,
+  // and are reported as they fail.
+  static files::InstanceLock instanceLock(instanceLockPath());
+  if (instanceLock.state() == files::InstanceLock::State::BUSY) {
+    sys::messageBox(sys::appTitle() + " is already running.");
+    trace::event("quit", {{"reason", std::string("already-running")}});
+    return 1;
+  }
+  files::removeStaleTemporaries(dataFolder);  // left by saves that were killed
   sys::seedRnd(runSettings.seed ? *runSettings.seed : static_cast<std::uint32_t>(sys::millisecs()));
   options.runFullScreen = runSettings.fullScreen;
   options.loadOptions();
@@ -301,6 +314,7 @@ bool prepareDataFolder() {
   }
   for (char& c : dataFolder)
     if (c == '\\') c = '/';
-  files::removeStaleTemporaries(dataFolder);  // left by saves that were killed
   return true;
 }
+
+std::string instanceLockPath() { return dataFolder + "/running.lock"; }

@@ -24,6 +24,8 @@ int runGame();
 // Creates the per-user data folder and its subfolders, private to the player; false when
 // there is no home folder to put it in.
 bool prepareDataFolder();
+// The file in the data folder that the running game holds locked.
+std::string instanceLockPath();
 // The per-user application-data folder: $XDG_DATA_HOME, else ~/.local/share of $HOME or of
 // the home folder in the user database; "" when none can be found. `csidl` is kept for the one folder the game asks for (35).
 std::string getSpecialFolder(int csidl);

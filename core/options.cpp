@@ -1,13 +1,12 @@
 #include "core/options.h"
 
 #include <cmath>
-#include <iostream>
 
 #include "core/globals.h"
 #include "core/letterbox.h"
 #include "platform/files.h"
 #include "platform/input.h"
-#include "platform/trace.h"
+#include "platform/system.h"
 #include "resources/mouse.h"
 #include "resources/rcm_file.h"
 
@@ -43,20 +42,21 @@ bool TOptions::saveOptions() {
   file->setFloat("settings::musicVolume", musicVol);
   file->setFloat("settings::soundVolume", soundVol);
   file->setFloat("settings::lastLoadedMusic1", static_cast<float>(lastLoadedMusic));
-  const std::string path = settingsPath();
-  if (files::writeTextAtomic(path, file->text())) {
-    saveFailureReported_ = false;
-    return true;
+  if (keepFileAsItIs_) return false;
+  // A failure reaches the game's one save-failure notice through the writer.
+  return files::writeTextAtomic(settingsPath(), file->text());
+}
+
+bool TOptions::setDamagedFileAside(const std::string& path) {
+  const std::string copy = files::keepDamagedCopy(path);
+  if (copy.empty()) {
+    keepFileAsItIs_ = true;
+    sys::notify("settings.dat could not be read and could not be copied aside; the default settings are used "
+                "and not saved this time");
+    return false;
   }
-  // Saved again and again while the problem lasts (each visit of the settings, the way out):
-  // one report is enough.
-  if (!saveFailureReported_) {
-    saveFailureReported_ = true;
-    const std::string line = "ERROR: the settings could not be saved to " + path + "; play goes on";
-    std::cout << line << std::endl;
-    trace::event("message", {{"text", line}});
-  }
-  return false;
+  sys::notify("settings.dat could not be read; the default settings are used, the damaged file is kept as " + copy);
+  return true;
 }
 
 void TOptions::loadOptions() {
@@ -65,6 +65,13 @@ void TOptions::loadOptions() {
   // When even the first file could not be written, the initial values stay.
   if (files::kind(path) == files::Kind::FILE) {
     auto file = loadRCMFile(path);
+    // A file that fails to load counts as missing: a cut file would read as all zeros and
+    // mute the game. The initial values stay and replace it once a copy is kept.
+    if (file->_status != RcmStatus::READ) {
+      if (setDamagedFileAside(path)) saveOptions();
+      if (soundListener_) soundListener_->volumesChanged(musicVol, soundVol);
+      return;
+    }
     fullScreen = storedInt(file->getFloat("settings::fullScreen", 0, 0));
     wideScreen = storedInt(file->getFloat("settings::wideScreen", 0, 0));
     customCursor = storedInt(file->getFloat("settings::customCursor", 0, 0));

@@ -33,10 +33,11 @@ class TOptions {
   std::optional<bool> runFullScreen;
 
   // Reads the file (writing the initial values first when there is none), clamps the
-  // volumes and hands them to the sound manager.
+  // volumes and hands them to the sound manager. A file that cannot be read whole counts as
+  // none: a copy of it is kept as "settings.dat.damaged" before the initial values replace it.
   void loadOptions();
-  // Rewrites the whole file atomically. A failure is reported once (standard output and the
-  // trace) until a save succeeds again; the previous file stays as it was.
+  // Rewrites the whole file atomically. On failure the previous file stays as it was; the
+  // writer reports it (files::setSaveFailureListener).
   bool saveOptions();
   std::string settingsPath() const;
 
@@ -53,8 +54,11 @@ class TOptions {
   void setSoundListener(TSoundSettingsListener* listener) { soundListener_ = listener; }
 
  private:
+  // Keeps a copy of the damaged file; false (and no save will write over it) when none can be made.
+  bool setDamagedFileAside(const std::string& path);
+
   TSoundSettingsListener* soundListener_ = nullptr;
-  bool saveFailureReported_ = false;
+  bool keepFileAsItIs_ = false;
 };
 
 extern TOptions options;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -112,6 +113,28 @@ void syncFolder(const std::string& folder) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// Clean-up after a failed step must not hide why it failed.
+void closeKeepingError(int fd) {
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+}
+
+void unlinkKeepingError(const char* path) {
+  const int error = errno;
+  ::unlink(path);
+  errno = error;
+}
+
+SaveFailureListener& saveFailureListener() {
+  static SaveFailureListener listener;
+  return listener;
+}
+
+void reportSaveFailure(const std::string& path, int error) {
+  if (saveFailureListener()) saveFailureListener()(path, error ? std::strerror(error) : "the file cannot be written");
 }
 
 mode_t modeForNewFile(const std::string& path) {
@@ -245,7 +268,7 @@ Written writeThroughAnonymousFile(const std::string& folder, const std::string& 
   int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd < 0) return Written::UNSUPPORTED;
   if (::fchmod(fd, modeForNewFile(target)) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) {
-    ::close(fd);
+    closeKeepingError(fd);
     return Written::FAILED;
   }
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
@@ -255,10 +278,10 @@ Written writeThroughAnonymousFile(const std::string& folder, const std::string& 
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) named = candidate;
     else if (errno != EEXIST) break;
   }
-  ::close(fd);
+  closeKeepingError(fd);
   if (named.empty()) return Written::UNSUPPORTED;  // e.g. no /proc: the named way still works
   if (::rename(named.c_str(), target.c_str()) != 0) {
-    ::unlink(named.c_str());
+    unlinkKeepingError(named.c_str());
     return Written::FAILED;
   }
   return Written::DONE;
@@ -272,9 +295,10 @@ bool writeThroughNamedTemporary(const std::string& prefix, const std::string& ta
   int fd = ::mkstemp(tmpName.data());
   if (fd < 0) return false;
   bool ok = ::fchmod(fd, modeForNewFile(target)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::close(fd) == 0;
+  else closeKeepingError(fd);
   if (ok) ok = ::rename(tmpName.data(), target.c_str()) == 0;
-  if (!ok) ::unlink(tmpName.data());
+  if (!ok) unlinkKeepingError(tmpName.data());
   return ok;
 }
 
@@ -288,18 +312,30 @@ bool isOurTemporaryName(const std::string& name) {
 
 }  // namespace
 
+void setSaveFailureListener(SaveFailureListener listener) { saveFailureListener() = std::move(listener); }
+
 bool writeAtomic(const std::string& path, const std::vector<unsigned char>& bytes) {
-  if (path.empty() || isEmbeddedPath(path)) return false;
+  if (path.empty() || isEmbeddedPath(path)) {
+    reportSaveFailure(path, 0);
+    return false;
+  }
   // Overwrite an existing file of another case instead of adding a twin beside it.
   std::string target = resolve(path);
-  if (kind(target) == Kind::FOLDER) return false;
+  if (kind(target) == Kind::FOLDER) {
+    reportSaveFailure(path, EISDIR);
+    return false;
+  }
   std::string folder = folderOf(target);
   std::string name = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
   const std::string prefix = (folder == "/" ? "" : folder) + "/." + name + TEMPORARY_MARK;
+  errno = 0;
   Written written = writeThroughAnonymousFile(folder, prefix, target, bytes);
   if (written == Written::UNSUPPORTED)
     written = writeThroughNamedTemporary(prefix, target, bytes) ? Written::DONE : Written::FAILED;
-  if (written != Written::DONE) return false;
+  if (written != Written::DONE) {
+    reportSaveFailure(path, errno);
+    return false;
+  }
   syncFolder(folder);
   trace::fileSaved(path);
   return true;
@@ -321,6 +357,21 @@ int removeStaleTemporaries(const std::string& folder) {
 
 bool writeTextAtomic(const std::string& path, const std::string& utf8) {
   return writeAtomic(path, encodeText(utf8));
+}
+
+std::string keepDamagedCopy(const std::string& path) {
+  constexpr int MOST_COPIES = 9;
+  if (kind(path) != Kind::FILE) return "";
+  const std::optional<std::vector<unsigned char>> bytes = readBytes(path);
+  if (!bytes) return "";
+  for (int n = 1; n <= MOST_COPIES; ++n) {
+    const std::string copy = path + ".damaged" + (n == 1 ? "" : std::to_string(n));
+    const Kind there = kind(copy);
+    if (there == Kind::FILE && readBytes(copy) == bytes) return copy;
+    if (there != Kind::NOTHING || exists(copy)) continue;
+    return writeAtomic(copy, *bytes) ? copy : "";
+  }
+  return "";
 }
 
 void registerEmbedded(const std::string& name, const unsigned char* data, std::size_t size) {

@@ -3,6 +3,7 @@
 // is authored on every kind of file system.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,10 +34,20 @@ std::vector<unsigned char> encodeText(const std::string& utf8);
 // temporary has no name until it is complete (where the file system allows), so a kill
 // almost never leaves one behind; removeStaleTemporaries clears the rest.
 bool writeAtomic(const std::string& path, const std::vector<unsigned char>& bytes);
+// Told of every write of writeAtomic that fails: the path and the system's reason ("No space
+// left on device"). One listener for the whole game; none by default.
+using SaveFailureListener = std::function<void(const std::string& path, const std::string& reason)>;
+void setSaveFailureListener(SaveFailureListener listener);
 // Removes the temporaries that killed saves left in `folder` and its sub-folders
 // (".NAME.tmp-XXXXXX"); returns how many. For start-up, before anything is saved.
 int removeStaleTemporaries(const std::string& folder);
 bool writeTextAtomic(const std::string& path, const std::string& utf8);
+
+// A save file that failed to load is never written over: this copies the file at `path` to
+// `path` + ".damaged" (".damaged2" ... when that name holds another copy) and returns the
+// copy's path; "" when there is no regular file to copy or the copy failed. A copy of the
+// same bytes already there is reused.
+std::string keepDamagedCopy(const std::string& path);
 
 // Files compiled into the executable, opened as "incbin::" + name.
 void registerEmbedded(const std::string& name, const unsigned char* data, std::size_t size);

@@ -225,6 +225,8 @@ std::string TRCMFile::text() const {
 
 bool TRCMFile::save(const std::string& path) const {
   if (files::writeTextAtomic(path, text())) return true;
-  errorMsg("Nie udalo sie zapisac pliku : " + path);
+  // Standard output only: the writer has already told the game's one save-failure notice,
+  // which decides what the player reads.
+  std::cout << "Napotkano problem : Nie udalo sie zapisac pliku : " << path << std::endl;
   return false;
 }

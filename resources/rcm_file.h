@@ -68,7 +68,8 @@ class TRCMFile {
   std::string _realPath;
   std::string _txt;
 
-  // Writes the tree atomically; false (reported on standard output, old file kept) on failure.
+  // Writes the tree atomically; false (reported on standard output and to the save-failure
+  // listener of platform/files.h, old file kept) on failure.
   bool save(const std::string& path) const;
   std::string text() const;  // the file as save writes it
   void Load(const std::string& path);

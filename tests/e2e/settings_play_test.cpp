@@ -161,8 +161,9 @@ TEST_F(SettingsPlay, SettingsThatCannotBeWrittenAreReportedOnceAndPlayGoesOn) {
   folder.write("xdg/Nonaria/Data", "a file where the folder should be");
   const GameRun run = play(kOpenSettings + "clickobj ok\nframes 40\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(count(run.trace, "settings could not be saved"), 1) << run.trace;
+  EXPECT_EQ(count(run.trace, "not being saved"), 1) << run.trace;
   EXPECT_EQ(count(run.trace, "\"event\":\"message\""), 1) << run.trace;
+  EXPECT_TRUE(contains(run.trace, "Data/settings.dat cannot be written (Not a directory)")) << run.trace;
   EXPECT_TRUE(contains(run.trace, "\"reason\":\"script-end\"")) << run.trace;
   EXPECT_EQ(folder.read("xdg/Nonaria/Data"), "a file where the folder should be");
 }

@@ -63,7 +63,7 @@ SavedData inspect(const std::string& dataFolder) {
   SavedData data;
   if (!fs::is_directory(dataFolder)) return data;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dataFolder)) {
-    if (!entry.is_regular_file()) continue;
+    if (!entry.is_regular_file() || entry.path().filename() == "running.lock") continue;  // the lock is no save
     const std::string relative = fs::relative(entry.path(), dataFolder).string();
     if (isTemporaryName(entry.path().filename().string())) {
       data.temporaries.push_back(relative);

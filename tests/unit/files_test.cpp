@@ -225,6 +225,60 @@ TEST_F(FilesTest, WriteFailsWhereNoFileCanBe) {
   EXPECT_FALSE(files::writeTextAtomic("", "x"));
 }
 
+// Every failed save reaches the one listener with its path and the system's reason, so the
+// player can be told; a save that works is not reported.
+TEST_F(FilesTest, FailedWritesAreToldWithTheirReason) {
+  std::vector<std::pair<std::string, std::string>> told;
+  files::setSaveFailureListener([&](const std::string& path, const std::string& reason) { told.emplace_back(path, reason); });
+  tmp.write("Profiles", "a file where a folder should be");
+  tmp.write("folder/inner", "");
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {tmp.path("missing-folder/x.dat"), "No such file or directory"},
+      {tmp.path("Profiles/profiles.dat"), "Not a directory"},
+      {tmp.path("folder"), "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    told.clear();
+    EXPECT_FALSE(files::writeTextAtomic(c.path, "x"));
+    ASSERT_EQ(told.size(), 1u) << c.path;
+    EXPECT_EQ(told[0].first, c.path);
+    EXPECT_EQ(told[0].second, c.reason) << c.path;
+  }
+  {
+    told.clear();
+    FileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.active());
+    EXPECT_FALSE(files::writeAtomic(tmp.path("big.dat"), Bytes(5000, 'x')));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].second, "File too large");
+  }
+  told.clear();
+  EXPECT_TRUE(files::writeTextAtomic(tmp.path("fine.dat"), "x"));
+  EXPECT_TRUE(told.empty());
+  files::setSaveFailureListener(nullptr);
+}
+
+// A damaged save is copied aside before anything writes over it; copies of other damage
+// are never replaced.
+TEST_F(FilesTest, KeepsACopyOfADamagedFile) {
+  const std::string path = tmp.path("settings.dat");
+  EXPECT_EQ(files::keepDamagedCopy(path), "") << "nothing to copy";
+  tmp.write("settings.dat", "settings { musicVol");
+  EXPECT_EQ(files::keepDamagedCopy(path), path + ".damaged");
+  EXPECT_EQ(files::keepDamagedCopy(path), path + ".damaged") << "the same bytes are kept once";
+  tmp.write("settings.dat", "other damage {");
+  EXPECT_EQ(files::keepDamagedCopy(path), path + ".damaged2");
+  EXPECT_EQ(tmp.read("settings.dat.damaged"), "settings { musicVol");
+  EXPECT_EQ(tmp.read("settings.dat.damaged2"), "other damage {");
+  EXPECT_EQ(tmp.read("settings.dat"), "other damage {") << "the file itself stays as it was";
+  tmp.write("folder/inner", "");
+  EXPECT_EQ(files::keepDamagedCopy(tmp.path("folder")), "");
+}
+
 TEST_F(FilesTest, KeepsTheModeOfAnExistingFile) {
   std::string target = tmp.path("level.lvl");
   tmp.write("level.lvl", "old");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -7,7 +8,7 @@
 
 #include "core/globals.h"
 #include "core/options.h"
-#include "platform/trace.h"
+#include "platform/files.h"
 #include "temp_folder.h"
 
 namespace {
@@ -131,38 +132,73 @@ TEST_F(OptionsTest, LastMusicIsRecalledOnlyWhenThereIsOne) {
   EXPECT_EQ(probe.recalled, std::vector<int>{3});
 }
 
-TEST_F(OptionsTest, AFileThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {
+// A settings file that fails to load counts as missing: the initial values, never a row of
+// zeros (both volumes muted), and the damaged file is kept aside rather than written over.
+TEST_F(OptionsTest, ADamagedFileGivesTheInitialValuesAndIsKeptAside) {
+  const std::string whole = settingsText("0.8", "0.9");
+  const std::string damages[] = {
+      whole.substr(0, 100),                       // cut short
+      "settings {\n\tmusicVolume = 0.8\n}\n}\n",   // a brace too many
+      std::string(70, '{') + whole,                // nested deeper than any file may be
+  };
+  for (const std::string& damaged : damages) {
+    SCOPED_TRACE(damaged.substr(0, 40));
+    std::filesystem::remove_all(tmp.path("Data"));
+    tmp.write("Data/settings.dat", damaged);
+    TOptions fresh;
+    VolumeProbe heard;
+    fresh.setSoundListener(&heard);
+    testing::internal::CaptureStdout();
+    fresh.loadOptions();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(fresh.fullScreen, 1);
+    EXPECT_EQ(fresh.wideScreen, 1);
+    EXPECT_EQ(fresh.customCursor, 0);
+    EXPECT_EQ(fresh.lastLoadedMusic, 0);
+    ASSERT_EQ(heard.volumes.size(), 1u);
+    EXPECT_EQ(heard.volumes[0], std::make_pair(0.5f, 0.5f));
+    EXPECT_EQ(tmp.read("Data/settings.dat.damaged"), damaged);
+    EXPECT_NE(printed.find("settings.dat.damaged"), std::string::npos) << printed;
+    // The file now holds the initial values and reads back whole.
+    TOptions again;
+    again.loadOptions();
+    EXPECT_FLOAT_EQ(again.musicVol, 0.5f);
+    EXPECT_EQ(again.fullScreen, 1);
+    EXPECT_EQ(tmp.names("Data"), (std::vector<std::string>{"settings.dat", "settings.dat.damaged"}));
+  }
+}
+
+// When no copy can be kept (every name for one is taken by other damage), the damaged file
+// is not written over at all this run.
+TEST_F(OptionsTest, ADamagedFileWithNoRoomForACopyIsLeftAlone) {
+  tmp.write("Data/settings.dat", "settings {");
+  tmp.write("Data/settings.dat.damaged", "older damage 1");
+  for (int n = 2; n <= 9; ++n) tmp.write("Data/settings.dat.damaged" + std::to_string(n), "older damage");
+  testing::internal::CaptureStdout();
+  opts.loadOptions();
+  opts.musicVol = 0.7f;
+  EXPECT_FALSE(opts.saveOptions());
+  testing::internal::GetCapturedStdout();
+  EXPECT_FLOAT_EQ(opts.soundVol, 0.5f);
+  EXPECT_EQ(tmp.read("Data/settings.dat"), "settings {");
+}
+
+TEST_F(OptionsTest, AFileThatCannotBeWrittenIsReportedAndPlayGoesOn) {
   // "Data" is a file, so nothing can be written below it.
   dataFolder = tmp.path("blocked");
   tmp.write("blocked/Data", "not a folder");
-  ASSERT_TRUE(trace::open(tmp.path("trace.jsonl")));
-  std::ostringstream out;
-  std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
+  std::vector<std::string> failed;
+  files::setSaveFailureListener([&](const std::string& path, const std::string&) { failed.push_back(path); });
   opts.loadOptions();  // tries to create the file
   const bool second = opts.saveOptions();
-  std::cout.rdbuf(saved);
-  trace::close();
+  files::setSaveFailureListener(nullptr);
 
   EXPECT_FALSE(second);
   EXPECT_EQ(opts.fullScreen, 1) << "the initial values stay";
   EXPECT_FLOAT_EQ(opts.musicVol, 0.5f);
-  const std::string printed = out.str();
-  EXPECT_NE(printed.find("settings could not be saved"), std::string::npos) << printed;
-  EXPECT_EQ(printed.find("settings could not be saved"), printed.rfind("settings could not be saved")) << printed;
-  const std::string traced = tmp.read("trace.jsonl");
-  EXPECT_EQ(traced.find("\"event\":\"message\""), traced.rfind("\"event\":\"message\"")) << traced;
-  EXPECT_NE(traced.find("settings could not be saved"), std::string::npos) << traced;
+  // Each failure reaches the game's one notice, which decides what the player is told.
+  EXPECT_EQ(failed, std::vector<std::string>(2, tmp.path("blocked/Data/settings.dat")));
   EXPECT_TRUE(tmp.read("blocked/Data") == "not a folder");
-
-  // Once it can be written again, a later failure is worth a new report.
-  dataFolder = tmp.root();
-  EXPECT_TRUE(opts.saveOptions());
-  dataFolder = tmp.path("blocked");
-  out.str("");
-  saved = std::cout.rdbuf(out.rdbuf());
-  opts.saveOptions();
-  std::cout.rdbuf(saved);
-  EXPECT_NE(out.str().find("settings could not be saved"), std::string::npos);
 }
 
 }  // namespace

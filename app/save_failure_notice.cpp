@@ -1,0 +1,21 @@
+#include "app/save_failure_notice.h"
+
+#include "platform/files.h"
+#include "platform/system.h"
+
+std::string SaveFailureNotice::text(const std::string& path, const std::string& reason) {
+  return "Your progress is not being saved: " + path + " cannot be written (" + reason +
+         "). You can go on playing, but what you do may be lost when the game ends.";
+}
+
+void SaveFailureNotice::saveFailed(const std::string& path, const std::string& reason) {
+  if (told_) return;
+  told_ = true;
+  sys::messageBox(text(path, reason));
+}
+
+void connectSaveFailureNotice() {
+  static SaveFailureNotice notice;
+  files::setSaveFailureListener(
+      [](const std::string& path, const std::string& reason) { notice.saveFailed(path, reason); });
+}
