@@ -4,8 +4,9 @@
 #include "platform/system.h"
 
 std::string SaveFailureNotice::text(const std::string& path, const std::string& reason) {
-  return "Your progress is not being saved: " + path + " cannot be written (" + reason +
-         "). You can go on playing, but what you do may be lost when the game ends.";
+  // Short lines: a message box does not wrap them.
+  return "Your progress is not being saved.\n\n" + path + "\ncannot be written: " + reason +
+         ".\n\nYou can go on playing, but what you do may be lost when the game ends.";
 }
 
 void SaveFailureNotice::saveFailed(const std::string& path, const std::string& reason) {

@@ -70,7 +70,7 @@ int boundedRemove(lua_State* L) {
 // A heap sort written in Lua: every comparison and move is an instruction the budget counts,
 // and no order of the elements makes it quadratic. Elements are read and written raw, as the
 // library's own sort does.
-constexpr char SORT_SOURCE[] = R"(
+constexpr char SORT_SOURCE[] = R"lua(
 local type, error, rawget, rawset, floor = type, error, rawget, rawset, math.floor
 local function less(a, b) return a < b end
 return function(t, comp)
@@ -100,7 +100,7 @@ return function(t, comp)
     sift(1, last - 1)
   end
 end
-)";
+)lua";
 
 void wrap(lua_State* L, const char* name, lua_CFunction bounded) {
   lua_getfield(L, -1, name);

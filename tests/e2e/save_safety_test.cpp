@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> kSmallWindow{"--window-size", "256x192"};
 // To the menu (which makes and saves the first player), then the way out, which saves again.
-const std::string kMenuAndOut = kToMainMenu + "frames 10\n";
+const std::string kMenuAndOut = kToMainMenu + "frames 100\n";
 
 // A small tmpfs over `folder` for the life of the object, where the machine lets the tests
 // mount one (as root).
@@ -63,7 +63,7 @@ void expectToldOnce(const GameRun& run, const std::string& reason) {
   EXPECT_EQ(run.status, 0) << "play goes on\n" << run.err;
   EXPECT_EQ(count(run.trace, "not being saved"), 1) << run.trace;
   EXPECT_EQ(count(run.trace, "\"event\":\"message\""), 1) << run.trace;
-  EXPECT_TRUE(contains(run.trace, "(" + reason + ")")) << run.trace;
+  EXPECT_TRUE(contains(run.trace, "cannot be written: " + reason + ".")) << run.trace;
   EXPECT_TRUE(contains(run.trace, "\"reason\":\"script-end\"")) << run.trace;
 }
 

@@ -163,7 +163,7 @@ TEST_F(SettingsPlay, SettingsThatCannotBeWrittenAreReportedOnceAndPlayGoesOn) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(count(run.trace, "not being saved"), 1) << run.trace;
   EXPECT_EQ(count(run.trace, "\"event\":\"message\""), 1) << run.trace;
-  EXPECT_TRUE(contains(run.trace, "Data/settings.dat cannot be written (Not a directory)")) << run.trace;
+  EXPECT_TRUE(contains(run.trace, "Data/settings.dat\\ncannot be written: Not a directory.")) << run.trace;
   EXPECT_TRUE(contains(run.trace, "\"reason\":\"script-end\"")) << run.trace;
   EXPECT_EQ(folder.read("xdg/Nonaria/Data"), "a file where the folder should be");
 }

@@ -21,7 +21,7 @@ TEST(SaveFailureNotice, TellsThePlayerOnceARunWithTheReason) {
   const std::string traced = tmp.read("trace.jsonl");
   EXPECT_EQ(traced.find("\"event\":\"message\""), traced.rfind("\"event\":\"message\"")) << traced;
   EXPECT_NE(traced.find("not being saved"), std::string::npos) << traced;
-  EXPECT_NE(traced.find("settings.dat cannot be written (No space left on device)"), std::string::npos) << traced;
+  EXPECT_NE(traced.find("settings.dat\\ncannot be written: No space left on device."), std::string::npos) << traced;
   EXPECT_EQ(traced.find("Read-only"), std::string::npos) << traced;
   EXPECT_NE(shown.find("not being saved"), std::string::npos) << shown;
 }
