@@ -162,6 +162,13 @@ TEST(LuaScript, WorstMatchStepsFollowBacktrackingQuantifiers) {
   EXPECT_DOUBLE_EQ(lua::worstMatchSteps("^a*$", 99, false), std::pow(100.0, 2));
 }
 
+// About thirty entries whose length (#t) is over 150 million: the length operator's search
+// doubles past the array part and stops at the first gap it meets.
+#define SPARSE_TABLE                                                                     \
+  "local t = {} for i = 1, 4 do t[i] = i end t[8] = 8 "                                  \
+  "local k = 9 while k < 2^28 do t[k] = k k = k * 2 end "                                \
+  "if #t < 2^27 then error('the fixture lost its length: ' .. #t) end "
+
 // Library functions whose loops run over a range the script picks: each would crash or hold
 // the game for seconds (or minutes) in one call, where the instruction count cannot see it.
 TEST(LuaScript, LibraryCallsAreBoundedByTheirInput) {
@@ -180,8 +187,8 @@ TEST(LuaScript, LibraryCallsAreBoundedByTheirInput) {
       {"unpack({}, 0/0, 1)", "out of range"},
       {"table.insert({}, -2^29, 1)", "out of bounds"},
       {"table.insert({}, 2^31 + 5, 1)", "out of range"},
-      {"local t = {} for k = 0, 29 do t[2^k] = k end table.insert(t, 1, 0)", "would move more"},
-      {"local t = {} for k = 0, 29 do t[2^k] = k end table.remove(t, 1)", "would move more"},
+      {SPARSE_TABLE "table.insert(t, 1, 0)", "would move more"},
+      {SPARSE_TABLE "table.remove(t, 1)", "would move more"},
       {"table.remove({1, 2}, -2^40)", "out of range"},
       {"table.sort({3, 1}, 'x')", "function expected"},
   };
@@ -221,7 +228,7 @@ TEST(LuaScript, OrdinaryTableWorkStillRuns) {
       {"local t = {'b'} table.insert(t, 'c') table.insert(t, 1, 'a') table.insert(t, 9, 'z') "
        "result = table.concat(t, '', 1, 3) .. t[9]", "abcz"},
       {"local t = {'a', 'b', 'c'} result = table.remove(t, 1) .. table.remove(t) .. #t", "ac1"},
-      {"result = tostring(table.remove({}))", "nil"},
+      {"result = select('#', table.remove({}))", "0"},
       {"local t = {5, 3, 9, 1, 3, 7, 2} table.sort(t) result = table.concat(t, ',')", "1,2,3,3,5,7,9"},
       {"local t = {'pear', 'fig', 'apple'} table.sort(t, function(a, b) return a > b end) "
        "result = table.concat(t, ',')", "pear,fig,apple"},
