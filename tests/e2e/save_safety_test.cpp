@@ -147,7 +147,8 @@ TEST(SaveSafety, ASecondGameLeavesWithoutWritingAndAKilledFirstOneLetsGo) {
 
   ::kill(running, SIGKILL);
   first.finish(running);
-  const GameRun after = second.run(second.playArgs(kMenuAndOut, kSmallWindow), sameDataFolder);
+  GameFolder third;  // a trace of its own: traces are appended to
+  const GameRun after = third.run(third.playArgs(kMenuAndOut, kSmallWindow), sameDataFolder);
   EXPECT_EQ(after.status, 0) << after.err;
   EXPECT_FALSE(contains(after.trace, "already running")) << after.trace;
 }
