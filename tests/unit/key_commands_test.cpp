@@ -10,6 +10,7 @@
 #include "core/screens.h"
 #include "gui_parse.h"
 #include "platform/input.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -100,8 +101,9 @@ TEST(KeyCommands, ACommandPressesTheScreensButtonForIt) {
     screen.dFade = c.dFade;
     screen.dAlpha = c.dAlpha;
     screen.keyCommand(c.command);
-    const std::string clicked = screen.gui->click ? screen.gui->click->id : "";
-    EXPECT_EQ(clicked, c.clicked) << c.what;
+    // Object names are read in any case.
+    const std::string clicked = screen.gui->click ? sys::utf8Upper(screen.gui->click->id) : "";
+    EXPECT_EQ(clicked, sys::utf8Upper(c.clicked)) << c.what;
   }
 }
 

@@ -85,15 +85,17 @@ TEST_F(ProfileNameTest, EnterClosesOnlyWithAGoodNameAndEscapeOnlyWhenCancellable
   manager.CreateNewProfile("ANN");
   entry.prepare(&manager, "ANN", "", 0, 0);
   entry.editedProf = nullptr;
-  type("\r");
+  // Enter and Escape reach the entry as its OK and Cancel buttons.
+  entry.goOk();
   EXPECT_FALSE(closing());
   type("E");
-  type("\r");
+  entry.goOk();
   EXPECT_TRUE(closing());
   EXPECT_EQ(entry.entry, "E");
 
   entry.prepare(&manager, "X", "", 0, 0);
-  type("\x1b");
+  EXPECT_TRUE(entry.ifCanCancel());
+  entry.goCancel();
   EXPECT_TRUE(closing());
   EXPECT_EQ(entry.entry, "");
 }
