@@ -65,7 +65,7 @@ TEST(FlyingEffectsPlay, ALostLevelsTilesFallAway) {
   const auto mistakes = framesOf(run.trace, "\"event\":\"mistake\"");
   ASSERT_EQ(lose.size(), 1u) << run.trace;
   ASSERT_EQ(mistakes.size(), 6u) << run.trace;
-  EXPECT_EQ(lose[0] - mistakes.back(), 1) << run.trace;  // lost on the frame after the sixth lands
+  EXPECT_EQ(lose[0], mistakes.back()) << run.trace;  // lost as the sixth lands
   const auto quit = framesOf(run.trace, "\"reason\":\"menu\"");  // the lost level ends the run
   ASSERT_EQ(quit.size(), 1u) << run.trace;
   EXPECT_NEAR(static_cast<double>(quit[0] - lose[0]), 180, 3) << run.trace;
