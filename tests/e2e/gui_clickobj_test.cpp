@@ -22,6 +22,8 @@ class ClickObj : public testing::Test {
     for (const char* part : {"txt", "data", "sounds"})
       if (fs::exists(std::string(NONARIA_DATA_ROOT) + "/" + part))
         fs::copy(std::string(NONARIA_DATA_ROOT) + "/" + part, dataRoot + "/" + part, fs::copy_options::recursive);
+    // The question the menu's "x" asks answers Enter with its own buttons.
+    fs::copy(std::string(NONARIA_DATA_ROOT) + "/gfx/gui/popUp", dataRoot + "/gfx/gui/popUp", fs::copy_options::recursive);
     folder.write("data/gfx/gui/titleScreen/en/title.gui",
                  "OBJECT X {\n  TXT = Leave\n  FONT = \"gfx/fonts/font.ttf|30\"\n  POSITION = \"900 700\"\n"
                  "  OVER { TEXTRGB = \"255 200 0\" }\n}\n"
