@@ -17,7 +17,7 @@ TProfileName* profileName = nullptr;
 
 namespace {
 
-constexpr std::uint32_t kBackspace = 8;
+constexpr std::uint32_t kEnter = 13, kEscape = 27, kBackspace = 8;
 
 std::string sameNameKey(const std::string& name) { return sys::utf8Upper(trimText(name)); }
 
@@ -106,8 +106,13 @@ void TProfileName::_controlKeyboard() {
 }
 
 void TProfileName::_typed(std::uint32_t code) {
-  // Enter and Escape arrive here too; they are the screen's key commands (OK and Cancel).
-  if (code == kBackspace) {
+  // Typed Enter and Escape do what the screen's key commands do (OK and Cancel), so the entry
+  // also answers them when it is driven by typed characters alone.
+  if (code == kEnter) {
+    if (ifCanOk()) goOk();
+  } else if (code == kEscape) {
+    if (ifCanCancel()) goCancel();
+  } else if (code == kBackspace) {
     if (selected) {
       entry.clear();
       selected = false;

@@ -86,8 +86,8 @@ TEST(KeyCommands, ACommandPressesTheScreensButtonForIt) {
     const char* clicked;  // "" for nothing
   };
   const Case cases[] = {
-      {"back", KeyCommand::BACK, true, 0, 1, "cancel"},
-      {"default", KeyCommand::DEFAULT, true, 0, 1, "ok"},
+      {"back", KeyCommand::BACK, true, 0, 1, "CANCEL"},  // GUI object names are kept upper case
+      {"default", KeyCommand::DEFAULT, true, 0, 1, "OK"},
       {"default while its button is off", KeyCommand::DEFAULT, false, 0, 1, ""},
       {"back while fading out", KeyCommand::BACK, true, 1, 1, ""},
       {"default while closing", KeyCommand::DEFAULT, true, 0, 0, ""},
