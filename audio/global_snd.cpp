@@ -22,17 +22,17 @@ TGlobalSnd* globalSnd = nullptr;
 
 // ---- TSoundData ----
 
-bool TSoundData::playMe(audio::Backend& backend, float volume) {
+TSoundData::Cue TSoundData::playMe(audio::Backend& backend, float volume) {
   for (auto& slot : chn) {
     if (slot && slot->playing()) continue;
-    if (!slot && !snd) return false;
+    if (!slot && !snd) return Cue::NOT_LOADED;
     slot = backend.cue(snd);
-    if (!slot) return false;
+    if (!slot) return Cue::NOT_LOADED;
     slot->setVolume(volume);
     slot->resume();
-    return true;
+    return Cue::STARTED;
   }
-  return false;  // six of them sound already
+  return Cue::ALL_SLOTS_PLAYING;
 }
 
 void TSoundData::update() {
@@ -104,7 +104,13 @@ void TGlobalSnd::playMySound(const std::string& id) {
 
 void TGlobalSnd::playMySound(const TSoundDataRef& sound) {
   if (soundVolume() == 0 || !sound) return;
-  if (sound->playMe(audioBackend(), soundVolume())) trace::event("sound", {{"id", sound->id}});
+  // Slots free up in real time, so how many of a quick run of effects drop depends on the
+  // machine's speed: the trace says which did, so that a script run can account for each.
+  switch (sound->playMe(audioBackend(), soundVolume())) {
+    case TSoundData::Cue::STARTED: trace::event("sound", {{"id", sound->id}}); break;
+    case TSoundData::Cue::ALL_SLOTS_PLAYING: trace::event("sound-dropped", {{"id", sound->id}}); break;
+    case TSoundData::Cue::NOT_LOADED: break;
+  }
 }
 
 // ---- music ----

@@ -21,9 +21,10 @@ class TSoundData {
   audio::SoundRef snd;
   std::array<audio::ChannelRef, CHANNELS> chn;
 
-  // Starts the effect on a free slot at `volume`; false when it is not loaded or all six
-  // slots still play.
-  bool playMe(audio::Backend& backend, float volume);
+  enum class Cue { STARTED, NOT_LOADED, ALL_SLOTS_PLAYING };
+  // Starts the effect on a free slot at `volume`, unless it is not loaded or all six slots
+  // still play.
+  Cue playMe(audio::Backend& backend, float volume);
   void update();  // empties the slots whose channel has stopped
 };
 

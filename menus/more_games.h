@@ -58,6 +58,8 @@ class TMoreGames : public TEkran {
   void _updateGames();
   void update() override;
   void draw() override;
+  // This screen leaves by its fade alone; it never fades its alpha in.
+  bool leaving() const override { return dFade == 1; }
   void _drawFade() override;
   void prepare();
   std::string mainLoop();

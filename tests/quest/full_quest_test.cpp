@@ -77,7 +77,9 @@ TraceFacts factsOf(const std::string& trace) {
       facts.messages.push_back(line);
     } else if (isEvent(line, "tip")) {
       (field(line, "state") == "start" ? facts.tipStarts : facts.tipEnds).push_back(field(line, "id"));
-    } else if (isEvent(line, "sound")) {
+    } else if (isEvent(line, "sound") || isEvent(line, "sound-dropped")) {
+      // An effect asked for while six of it still play is dropped; the asking is what the
+      // plan knows of, how many drop depends on the machine's speed.
       facts.wrongSounds += field(line, "id") == "wrong";
       facts.hintSounds += field(line, "id") == "hint";
     } else if (isEvent(line, "quit")) {

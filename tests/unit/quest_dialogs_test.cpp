@@ -87,6 +87,7 @@ class PopUpKeys : public testing::Test {
     popUp = &box;
   }
   void TearDown() override {
+    gfx::setFrameHook(nullptr);
     popUp = nullptr;
     deltaTime = nullptr;
     sys::setFixedStep(false);
@@ -103,11 +104,19 @@ TEST_F(PopUpKeys, EnterAnswersYesAndEscapeNoWhileTheBoxStillFadesIn) {
   } cases[] = {{input::KEY_ENTER, 1}, {input::KEY_ESCAPE, 0}, {input::KEY_ENTER, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    input::injectKey(c.key, true);
-    input::injectKey(c.key, false);
+    // The key is hit once the box shows its first frame: a key hit before it opened is dropped.
+    bool hit = false;
+    gfx::setFrameHook([&] {
+      if (hit) return;
+      hit = true;
+      input::injectKey(c.key, true);
+      input::injectKey(c.key, false);
+    });
     const long long before = gfx::framesShown();
-    EXPECT_EQ(askPopUp("Do you really want to quit?", nullptr), c.answer);
-    // Fading in takes 14 frames; the answer came on the first and the box closed at once.
+    const int answer = askPopUp("Do you really want to quit?", nullptr);
+    gfx::setFrameHook(nullptr);
+    EXPECT_EQ(answer, c.answer);
+    // Fading in takes 14 frames; the answer came on the second and the box closed at once.
     EXPECT_LT(gfx::framesShown() - before, 14);
     EXPECT_EQ(box.alpha, 0.0f);
   }
