@@ -7,7 +7,6 @@
 #include "platform/system.h"
 #include "puzzle/level.h"
 #include "resources/truncate.h"
-#include "quest/damaged_file.h"
 #include "quest/level_manager.h"
 #include "quest/profile.h"
 #include "quest/profile_list.h"
@@ -271,7 +270,7 @@ void TProfile::Load(const std::string& path) {
   readFile(*file);
   howLoaded_ = ProfileLoad::WHOLE;
   if (!wholeProfileFile(*file)) {
-    damagedCopy_ = keepDamagedCopy(path);
+    damagedCopy_ = files::keepDamagedCopy(path);
     howLoaded_ = file->_grupa->getGroup("profile") ? ProfileLoad::RECOVERED : ProfileLoad::MISSING;
     const std::string backupPath = path + ".bak";
     if (files::kind(backupPath) == files::Kind::FILE) {

@@ -7,7 +7,6 @@
 
 #include "platform/files.h"
 #include "platform/system.h"
-#include "quest/damaged_file.h"
 #include "quest/saved_number.h"
 #include "resources/rcm_file.h"
 #include "resources/split_text.h"
@@ -97,7 +96,7 @@ void TProfileList::loadProfiles() {
     const bool whole = file->_status == RcmStatus::READ && file->_grupa->getGroup("profiles");
     if (!whole) {
       rebuild = true;
-      keepDamagedCopy(listPath);
+      files::keepDamagedCopy(listPath);
     }
     const int count = whole ? savedCount(file->getFloat("profiles::i"), kMostListEntries) : kMostListEntries;
     const int picked = truncToInt(file->getFloat("profiles::pickedProfile"));
