@@ -12,15 +12,15 @@ namespace script {
 
 enum class Op {
   FRAMES, MOVE, PRESS, RELEASE, CLICK, CLICKOBJ, TILE, KEY, KEYDOWN, KEYUP, TYPE,
-  SCREENSHOT, SCREENSHOT_WINDOW, SUSPEND, RESUME, CLOSE, WAITSCREEN
+  SCREENSHOT, SCREENSHOT_WINDOW, SUSPEND, RESUME, CLOSE, WAITSCREEN, PAD, PADAXIS
 };
 
 struct Command {
   int line = 0;
   Op op = Op::FRAMES;
   std::string text;  // file, object or screen name, typed text
-  int count = 0;     // frames, key code, button, tile row, waiting limit
-  int column = 0;    // tile column
+  int count = 0;     // frames, key code, button, tile row, waiting limit, pad button or axis
+  int column = 0;    // tile column, the pad axis's value
   float x = 0, y = 0;
 };
 
@@ -33,6 +33,8 @@ std::variant<std::vector<Command>, ParseError> parse(const std::string& text);
 
 int keyCodeByName(const std::string& name);  // 0 when unknown
 int buttonByName(const std::string& name);   // 0 when unknown
+int padButtonByName(const std::string& name);  // -1 when unknown
+int padAxisByName(const std::string& name);    // -1 when unknown
 
 // Where the centre of tile (row, column) of the level being played is, in logical units;
 // the game screen sets it while it plays a level.

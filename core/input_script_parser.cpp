@@ -19,6 +19,7 @@ constexpr NamedOp kOps[] = {
     {"keyup", Op::KEYUP},           {"type", Op::TYPE},        {"screenshot", Op::SCREENSHOT},
     {"screenshot-window", Op::SCREENSHOT_WINDOW},              {"suspend", Op::SUSPEND},
     {"resume", Op::RESUME},         {"close", Op::CLOSE},      {"waitscreen", Op::WAITSCREEN},
+    {"pad", Op::PAD},               {"padaxis", Op::PADAXIS},
 };
 
 std::string lower(std::string s) {
@@ -90,6 +91,22 @@ int buttonByName(const std::string& name) {
   return 0;
 }
 
+int padButtonByName(const std::string& name) {
+  static const char* const kNames[input::PAD_BUTTON_COUNT] = {
+      "a", "b", "x", "y", "back", "start", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+  const std::string button = lower(name);
+  for (int k = 0; k < input::PAD_BUTTON_COUNT; ++k)
+    if (button == kNames[k]) return k;
+  return -1;
+}
+
+int padAxisByName(const std::string& name) {
+  const std::string axis = lower(name);
+  if (axis == "leftx") return input::PAD_LEFTX;
+  if (axis == "lefty") return input::PAD_LEFTY;
+  return -1;
+}
+
 std::variant<std::vector<Command>, ParseError> parse(const std::string& text) {
   std::vector<Command> commands;
   std::istringstream lines(text);
@@ -148,6 +165,16 @@ std::variant<std::vector<Command>, ParseError> parse(const std::string& text) {
         if (given != 1) return wrongArguments("key|keydown|keyup K");
         command.count = keyCodeByName(args[1]);
         if (command.count == 0) return ParseError{number, "unknown key \"" + args[1] + "\""};
+        break;
+      case Op::PAD:
+        if (given != 1) return wrongArguments("pad a|b|x|y|back|start|leftshoulder|rightshoulder|dpup|dpdown|dpleft|dpright");
+        command.count = padButtonByName(args[1]);
+        if (command.count < 0) return ParseError{number, "unknown pad button \"" + args[1] + "\""};
+        break;
+      case Op::PADAXIS:
+        if (given != 2 || (command.count = padAxisByName(args[1])) < 0 || !toInt(args[2], command.column) ||
+            command.column < -32768 || command.column > 32767)
+          return wrongArguments("padaxis leftx|lefty -32768..32767");
         break;
       case Op::TYPE:
         command.text = restOfLine(line, args[0]);

@@ -87,6 +87,15 @@ void Runner::execute(const Command& command) {
       steps_.push_back({[key] { input::injectKey(key, false); }, 1});
       break;
     }
+    case Op::PAD: {
+      const int button = command.count;
+      steps_.push_back({[button] { input::injectPadButton(button, true); }, 1});
+      steps_.push_back({[button] { input::injectPadButton(button, false); }, 1});
+      break;
+    }
+    case Op::PADAXIS:
+      input::injectPadAxis(command.count, command.column);
+      break;
     case Op::KEYDOWN:
     case Op::KEYUP:
       input::injectKey(command.count, command.op == Op::KEYDOWN);

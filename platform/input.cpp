@@ -34,7 +34,16 @@ struct FocusEvent {
   bool focused;
 };
 struct CloseEvent {};
-using Injected = std::variant<KeyEvent, ButtonEvent, MoveEvent, CharEvent, FocusEvent, CloseEvent>;
+struct PadButtonEvent {
+  int button;
+  bool down;
+};
+struct PadAxisEvent {
+  int axis;
+  int value;
+};
+using Injected =
+    std::variant<KeyEvent, ButtonEvent, MoveEvent, CharEvent, FocusEvent, CloseEvent, PadButtonEvent, PadAxisEvent>;
 
 std::array<bool, KEY_COUNT> gKeyDown{};
 std::array<int, KEY_COUNT> gKeyHits{};
@@ -48,6 +57,10 @@ bool gResized = false;
 bool gExposed = false;  // the window's picture was lost or is shown anew: it must be drawn again
 bool gScripted = false;
 std::vector<Injected> gInjected;
+Device gLastDevice = Device::MOUSE;
+// The stick's direction keys held now, by axis: the arrow pressed, 0 for none.
+std::array<int, 2> gStickKey{};
+bool gPadsOpened = false;
 
 int keyCodeFor(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return KEY_A + (key - SDLK_a);
@@ -107,6 +120,55 @@ void setKey(int key, bool down, bool repeat) {
   if (down && (key == KEY_ENTER || key == KEY_ESCAPE || key == KEY_BACKSPACE)) gChars.push_back(static_cast<std::uint32_t>(key));
 }
 
+void setPadButton(int button, bool down) {
+  if (button < 0 || button >= PAD_BUTTON_COUNT) return;
+  gLastDevice = Device::PAD;
+  const int key = keyForPadButton(button);
+  setKey(key, down, down && gKeyDown[static_cast<std::size_t>(key)]);
+}
+
+// The stick past a third of its way counts as the arrow of its side held; back inside a
+// quarter of it, as let go.
+void setPadAxis(int axis, int value) {
+  if (axis != PAD_LEFTX && axis != PAD_LEFTY) return;
+  const int negative = axis == PAD_LEFTX ? KEY_LEFT : KEY_UP, positive = axis == PAD_LEFTX ? KEY_RIGHT : KEY_DOWN;
+  int& held = gStickKey[static_cast<std::size_t>(axis)];
+  int wanted = held;
+  if (value <= -11000) wanted = negative;
+  else if (value >= 11000) wanted = positive;
+  else if (value > -8000 && value < 8000) wanted = 0;
+  if (wanted == held) return;
+  gLastDevice = Device::PAD;
+  if (held) setKey(held, false, false);
+  if (wanted) setKey(wanted, true, false);
+  held = wanted;
+}
+
+void openPads() {
+  if (gPadsOpened || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+  gPadsOpened = true;
+  // Pads already plugged in are announced as added, as those plugged in later are.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+int padButtonFor(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_CONTROLLER_BUTTON_A: return PAD_A;
+    case SDL_CONTROLLER_BUTTON_B: return PAD_B;
+    case SDL_CONTROLLER_BUTTON_X: return PAD_X;
+    case SDL_CONTROLLER_BUTTON_Y: return PAD_Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return PAD_BACK;
+    case SDL_CONTROLLER_BUTTON_START: return PAD_START;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PAD_LEFTSHOULDER;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PAD_RIGHTSHOULDER;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PAD_DPUP;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PAD_DPDOWN;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PAD_DPLEFT;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PAD_DPRIGHT;
+    default: return -1;
+  }
+}
+
 void setButton(int button, bool down) {
   if (button < 1 || button > 3) return;
   if (down) ++gButtonHits[static_cast<std::size_t>(button)];
@@ -152,7 +214,31 @@ void handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (userInput) setKey(keyCodeFor(event.key.keysym.sym), event.type == SDL_KEYDOWN, event.key.repeat != 0);
+      if (userInput) {
+        gLastDevice = Device::KEYBOARD;
+        setKey(keyCodeFor(event.key.keysym.sym), event.type == SDL_KEYDOWN, event.key.repeat != 0);
+      }
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      SDL_GameControllerOpen(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(event.cdevice.which)) {
+        SDL_GameControllerClose(pad);
+        // What the pad held is let go with it.
+        setPadAxis(PAD_LEFTX, 0);
+        setPadAxis(PAD_LEFTY, 0);
+        for (int button = 0; button < PAD_BUTTON_COUNT; ++button)
+          if (gKeyDown[static_cast<std::size_t>(keyForPadButton(button))]) setKey(keyForPadButton(button), false, false);
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (userInput) setPadButton(padButtonFor(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (userInput && event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) setPadAxis(PAD_LEFTX, event.caxis.value);
+      if (userInput && event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) setPadAxis(PAD_LEFTY, event.caxis.value);
       break;
     case SDL_TEXTINPUT:
       if (userInput) {
@@ -161,10 +247,12 @@ void handle(const SDL_Event& event) {
       }
       break;
     case SDL_MOUSEMOTION:
+      if (userInput) gLastDevice = Device::MOUSE;
       if (userInput) toVirtual(SDL_GetWindowFromID(event.motion.windowID), event.motion.x, event.motion.y, gMouseX, gMouseY);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      if (userInput) gLastDevice = Device::MOUSE;
       if (userInput) setButton(buttonFor(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
       break;
     default:
@@ -174,10 +262,17 @@ void handle(const SDL_Event& event) {
 
 void apply(const Injected& injected) {
   if (const auto* key = std::get_if<KeyEvent>(&injected)) {
+    gLastDevice = Device::KEYBOARD;
     setKey(key->key, key->down, key->down && gKeyDown[static_cast<std::size_t>(key->key)]);
   } else if (const auto* button = std::get_if<ButtonEvent>(&injected)) {
+    gLastDevice = Device::MOUSE;
     setButton(button->button, button->down);
+  } else if (const auto* padButton = std::get_if<PadButtonEvent>(&injected)) {
+    setPadButton(padButton->button, padButton->down);
+  } else if (const auto* padAxis = std::get_if<PadAxisEvent>(&injected)) {
+    setPadAxis(padAxis->axis, padAxis->value);
   } else if (const auto* move = std::get_if<MoveEvent>(&injected)) {
+    if (move->x != gMouseX || move->y != gMouseY) gLastDevice = Device::MOUSE;
     gMouseX = move->x;
     gMouseY = move->y;
   } else if (const auto* typed = std::get_if<CharEvent>(&injected)) {
@@ -191,6 +286,7 @@ void apply(const Injected& injected) {
 }  // namespace
 
 void poll() {
+  openPads();
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
@@ -201,6 +297,15 @@ void poll() {
 }
 
 void setScripted(bool on) { gScripted = on; }
+
+int keyForPadButton(int button) {
+  static constexpr int kKeys[PAD_BUTTON_COUNT] = {
+      KEY_SPACE, KEY_ESCAPE,           'X',          'H',         KEY_ESCAPE, KEY_PAD_START, KEY_PAD_LEFTSHOULDER,
+      KEY_PAD_RIGHTSHOULDER, KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT};
+  return button >= 0 && button < PAD_BUTTON_COUNT ? kKeys[button] : 0;
+}
+
+Device lastDevice() { return gLastDevice; }
 
 float mouseX() { return gMouseX; }
 float mouseY() { return gMouseY; }
@@ -296,6 +401,8 @@ void injectKey(int key, bool down) {
 }
 void injectChar(std::uint32_t codePoint) { gInjected.emplace_back(CharEvent{codePoint}); }
 void injectFocus(bool focused) { gInjected.emplace_back(FocusEvent{focused}); }
+void injectPadButton(int button, bool down) { gInjected.emplace_back(PadButtonEvent{button, down}); }
+void injectPadAxis(int axis, int value) { gInjected.emplace_back(PadAxisEvent{axis, value}); }
 void injectClose() { gInjected.emplace_back(CloseEvent{}); }
 
 }  // namespace input

@@ -11,8 +11,26 @@ enum Key : int {
   KEY_SPACE = 32, KEY_LEFT = 37, KEY_UP = 38, KEY_RIGHT = 39, KEY_DOWN = 40, KEY_DELETE = 46,
   KEY_0 = 48, KEY_A = 65, KEY_F1 = 112, KEY_F4 = 115, KEY_F11 = 122, KEY_F12 = 123,
   KEY_LSHIFT = 160, KEY_RSHIFT = 161, KEY_LCONTROL = 162, KEY_RCONTROL = 163, KEY_LALT = 164, KEY_RALT = 165,
+  // The pad's buttons that no key stands for.
+  KEY_PAD_START = 230, KEY_PAD_LEFTSHOULDER = 231, KEY_PAD_RIGHTSHOULDER = 232,
   KEY_COUNT = 256
 };
+
+// A game controller's buttons and stick, read through SDL's game-controller mapping so that
+// every pad has the same layout. A pad button is seen as the key it stands for: the D-pad and
+// the left stick as the arrows, A as Space, B and Back as Escape, X as X, Y as H, Start and
+// the shoulders as KEY_PAD_START, KEY_PAD_LEFTSHOULDER and KEY_PAD_RIGHTSHOULDER.
+enum PadButton : int {
+  PAD_A, PAD_B, PAD_X, PAD_Y, PAD_BACK, PAD_START, PAD_LEFTSHOULDER, PAD_RIGHTSHOULDER,
+  PAD_DPUP, PAD_DPDOWN, PAD_DPLEFT, PAD_DPRIGHT, PAD_BUTTON_COUNT
+};
+enum PadAxis : int { PAD_LEFTX, PAD_LEFTY };
+// The key a pad button is seen as.
+int keyForPadButton(int button);
+
+// What the player used last: the pointer belongs to the mouse until a key or the pad is used.
+enum class Device { MOUSE, KEYBOARD, PAD };
+Device lastDevice();
 
 enum MouseButton : int { MOUSE_LEFT = 1, MOUSE_RIGHT = 2, MOUSE_MIDDLE = 3 };
 
@@ -47,6 +65,8 @@ void injectMouseButton(int button, bool down);
 void injectKey(int key, bool down);
 void injectChar(std::uint32_t codePoint);
 void injectFocus(bool focused);
+void injectPadButton(int button, bool down);
+void injectPadAxis(int axis, int value);  // -32768 … 32767
 void injectClose();
 // While scripted, the user's own keyboard, mouse and focus changes are ignored.
 void setScripted(bool on);

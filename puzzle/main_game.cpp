@@ -190,6 +190,7 @@ void TMainGame::_prepareSelf() {
   overTiles.clear();
   holdedTile = nullptr;
   holdedType = 0;
+  boardInput.reset();
   aOverTile = nullptr;
   overTile = nullptr;
   secondTime = sys::millisecs() + 1000;
@@ -248,15 +249,24 @@ std::string TMainGame::mainloop() {
 }
 
 bool TMainGame::tileCentre(int row, int column, float& x, float& y) const {
+  float w = 0, h = 0;
+  return tileBox(row, column, x, y, w, h);
+}
+
+bool TMainGame::tileBox(int row, int column, float& x, float& y, float& w, float& h) const {
   if (!level || row < 0 || column < 0 || row >= level->rows || column >= level->cols) return false;
   if (picross()) {
     const TATile& t = *level->atiles[row][column];
     x = static_cast<float>(t.x);
     y = static_cast<float>(t.y);
+    w = crossWidth(t.size);
+    h = crossHeight(t.size);
   } else {
     const TTile& t = *level->tile[row][column];
     x = t.x;
     y = t.y;
+    w = fillBaseWidth(t.size) * level->scale;
+    h = fillBaseHeight(t.size) * level->scale;
   }
   return true;
 }
@@ -265,6 +275,7 @@ bool TMainGame::overSidePanel(float x) const { return panel && x >= 1024 - imgWi
 
 void TMainGame::update() {
   updateCommon();
+  _updateBoardInput();
   if (tutor) tutor->UpdateTutorial(*this);
   _updateState();
   _updateAlpha();

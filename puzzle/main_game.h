@@ -3,6 +3,7 @@
 // drag lines of Picross, the Fill help, and everything it draws.
 
 #include "core/ekran.h"
+#include "puzzle/board_input.h"
 #include "puzzle/game_tutor.h"
 #include "platform/gfx.h"
 #include "resources/img.h"
@@ -146,6 +147,8 @@ class TMainGame : public TEkran {
 
   // Centre of tile (row, column) of the level being played; false when there is none.
   bool tileCentre(int row, int column, float& x, float& y) const;
+  // Its size on screen as well.
+  bool tileBox(int row, int column, float& x, float& y, float& w, float& h) const;
   // Whether logical x lies on the side panel (tools, palette, hints, buttons).
   bool overSidePanel(float x) const;
 
@@ -201,7 +204,17 @@ class TMainGame : public TEkran {
   void _prepareBeginNormal();
   void _prepareLevelNumbers();
 
+  // Keys and pad (main_game_input.cpp): the board input drives the pointer the rules read.
+  TBoardInput boardInput;
+  void _updateBoardInput();
+  void switchTool(int tool);                         // Picross: 0 the hand, 1 the pick
+  std::shared_ptr<TColor> paintColour(int k) const;  // the k-th colour of the palette, the cross not counted
+  void stepColour(int step);                         // the previous (-1) or next (+1) colour
+  void takeHintByKey();
+  void _drawBoardCursor();
+
   // Hints (main_game_hints.cpp).
+  void useHint(const std::shared_ptr<THint>& slot);
   void _updateHintsOver();
   void _updateGameTryb();  // Fill: the hint being aimed
   void _updatePicmaHint();

@@ -45,6 +45,7 @@ void TMainGame::draw() {
   gfx::endCachedLayer();
   if (picross() && level) _drawArizonaMarks();
   drawFlyingTiles();
+  _drawBoardCursor();
   if (tutor) tutor->DrawTutorial(*this);
   _drawPanel();
   if (picross()) _drawMistakes();
@@ -55,6 +56,21 @@ void TMainGame::draw() {
   updateAndDrawParticles();
   resetDrawing(1);
   _drawFade();
+}
+
+// The keys' cursor: a light frame with a dark rim around its tile, seen on any picture.
+void TMainGame::_drawBoardCursor() {
+  float x = 0, y = 0, w = 0, h = 0;
+  if (!boardInput.cursorShown() || state != NORMAL ||
+      !tileBox(boardInput.row(), boardInput.column(), x, y, w, h))
+    return;
+  resetDrawing(alpha);
+  gfx::setColor(20, 20, 20);
+  for (float grow : {0.0f, 5.0f}) gfx::drawRect(x - w / 2 - 1 - grow, y - h / 2 - 1 - grow, w + 2 + 2 * grow, h + 2 + 2 * grow, false);
+  gfx::setColor(255, 230, 90);
+  for (float grow : {1.0f, 2.0f, 3.0f, 4.0f})
+    gfx::drawRect(x - w / 2 - 1 - grow, y - h / 2 - 1 - grow, w + 2 + 2 * grow, h + 2 + 2 * grow, false);
+  resetDrawing(1);
 }
 
 void TMainGame::_drawBack() {

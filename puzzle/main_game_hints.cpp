@@ -33,10 +33,14 @@ void TMainGame::_updateHintsOver() {
   }
   if (fill && overHint && overHint->t == 1) overHint = nullptr;
   if (!overHint || !mouse.leftPressed || overHint->t == 1) return;
-  overHint->use(*level);
-  lastPickedHint = overHint;
-  if (fill) picmaActionType = 1;
-  else overHint->Fly(*level);
+  useHint(overHint);
+}
+
+void TMainGame::useHint(const std::shared_ptr<THint>& slot) {
+  slot->use(*level);
+  lastPickedHint = slot;
+  if (!picross()) picmaActionType = 1;
+  else slot->Fly(*level);
 }
 
 void TMainGame::_updateGameTryb() {

@@ -20,10 +20,7 @@ void TMainGame::_updateTools() {
   const float x = static_cast<float>(toolsX), y = static_cast<float>(toolsY), w = static_cast<float>(toolsW);
   if (mouse.inRect(x, y, w, w)) overTool = 0;
   else if (mouse.inRect(x + w, y, w, w)) overTool = 1;
-  if (overTool >= 0 && mouse.leftPressed && overTool != playProfile().tool) {
-    oldTool = static_cast<float>(playProfile().tool);
-    playProfile().tool = overTool;
-  }
+  if (overTool >= 0 && mouse.leftPressed) switchTool(overTool);
   actionType = playProfile().tool;
 }
 

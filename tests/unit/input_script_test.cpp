@@ -33,11 +33,13 @@ TEST(InputScript, ParsesEveryCommand) {
       "close\n"
       "waitscreen mainMenu\n"
       "waitscreen options 30\n"
-      "   # indented comment\n";
+      "   # indented comment\n"
+      "pad RightShoulder\n"
+      "padaxis lefty -32768\n";
   auto parsed = script::parse(text);
   ASSERT_TRUE(std::holds_alternative<std::vector<script::Command>>(parsed)) << std::get<script::ParseError>(parsed).why;
   const auto& commands = std::get<std::vector<script::Command>>(parsed);
-  ASSERT_EQ(commands.size(), 19u);
+  ASSERT_EQ(commands.size(), 21u);
 
   const struct {
     int line;
@@ -64,6 +66,8 @@ TEST(InputScript, ParsesEveryCommand) {
       {19, Op::CLOSE, "", 0},
       {20, Op::WAITSCREEN, "mainMenu", 1200},
       {21, Op::WAITSCREEN, "options", 30},
+      {23, Op::PAD, "", input::PAD_RIGHTSHOULDER},
+      {24, Op::PADAXIS, "", input::PAD_LEFTY},
   };
   for (std::size_t i = 0; i < commands.size(); ++i) {
     SCOPED_TRACE(expected[i].line);
@@ -76,6 +80,7 @@ TEST(InputScript, ParsesEveryCommand) {
   EXPECT_FLOAT_EQ(commands[1].y, 384.5f);
   EXPECT_FLOAT_EQ(commands[4].x, 10);
   EXPECT_EQ(commands[7].column, 3);
+  EXPECT_EQ(commands[20].column, -32768);
 }
 
 TEST(InputScript, ReportsTheLineOfABadCommand) {
@@ -100,6 +105,10 @@ TEST(InputScript, ReportsTheLineOfABadCommand) {
       {"waitscreen\n", 1, "usage: waitscreen"},
       {"waitscreen x y\n", 1, "usage: waitscreen"},
       {"tile 1\n", 1, "usage: tile R C"},
+      {"pad z\n", 1, "unknown pad button"},
+      {"pad\n", 1, "usage: pad"},
+      {"padaxis rightx 0\n", 1, "usage: padaxis"},
+      {"padaxis leftx 32768\n", 1, "usage: padaxis"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,0 +1,67 @@
+// The keys and the pad on the game screen: the board input's pointer and commands turned
+// into the same moves the mouse makes on the board and the side panel.
+#include "core/globals.h"
+#include "puzzle/color.h"
+#include "puzzle/hint.h"
+#include "puzzle/level.h"
+#include "puzzle/main_game.h"
+#include "puzzle/play_profile.h"
+#include "resources/mouse.h"
+
+void TMainGame::_updateBoardInput() {
+  if (!level || level->rows <= 0 || level->cols <= 0) return;
+  const BoardCommands commands = boardInput.update(mouse, level->rows, level->cols, delta);
+  if (state == NORMAL) {
+    if ((commands.switchTool || commands.shoulder != 0) && picross()) switchTool(1 - playProfile().tool);
+    if (!picross()) {
+      if (commands.shoulder != 0) stepColour(commands.shoulder);
+      if (commands.colourKey >= 0) pickColor2(paintColour(commands.colourKey));
+      if (commands.pickCross)
+        for (const auto& colour : level->availableColors)
+          if (colour->isCross()) pickColor2(colour);
+    }
+    if (commands.takeHint) takeHintByKey();
+  }
+  if (commands.pause) keyCommand(KeyCommand::BACK);  // as Escape: the pause button
+  float x = 0, y = 0;
+  if (tileCentre(boardInput.row(), boardInput.column(), x, y)) boardInput.drivePointer(mouse, x, y);
+}
+
+void TMainGame::switchTool(int tool) {
+  if (tool == playProfile().tool) return;
+  oldTool = static_cast<float>(playProfile().tool);
+  playProfile().tool = tool;
+}
+
+std::shared_ptr<TColor> TMainGame::paintColour(int k) const {
+  int seen = 0;
+  for (const auto& colour : level->availableColors) {
+    if (colour->isCross()) continue;
+    if (seen++ == k) return colour;
+  }
+  return nullptr;
+}
+
+void TMainGame::stepColour(int step) {
+  std::vector<std::shared_ptr<TColor>> paints;
+  for (const auto& colour : level->availableColors)
+    if (!colour->isCross()) paints.push_back(colour);
+  if (paints.empty()) return;
+  // From the cross, the colour it crosses out is the one stepped from.
+  const auto& from = pickedColor && pickedColor->isCross() ? xColor : pickedColor;
+  int at = 0;
+  for (int k = 0; k < static_cast<int>(paints.size()); ++k)
+    if (paints[k] == from) at = k;
+  const int n = static_cast<int>(paints.size());
+  pickColor2(paints[((at + step) % n + n) % n]);
+}
+
+void TMainGame::takeHintByKey() {
+  if (!picross() && picmaActionType == 1) return;  // already aimed: Space drops it
+  for (const auto& slot : level->hints)
+    if (slot->loaded()) {
+      useHint(slot);
+      if (!picross()) boardInput.showCursor();
+      return;
+    }
+}
