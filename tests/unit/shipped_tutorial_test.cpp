@@ -115,7 +115,6 @@ TEST_F(ShippedTutorial, RowDisplaysFitTheirLessonAndItsCurves) {
       for (auto [start, length] : runs(solution)) clue.push_back(length);
       const std::string type = upperWord(action, 2);
       for (std::size_t k = 5; k < action.size(); ++k) {
-        const int actPos = static_cast<int>(k - 5);
         std::vector<bool> marked;
         for (char c : action[k]) marked.push_back(c >= '1' && c <= '9');
         ASSERT_EQ(marked.size(), solution.size()) << tip->id << " pattern " << action[k];
