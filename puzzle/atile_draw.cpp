@@ -42,14 +42,16 @@ void TATile::_drawTD_Odkryte() {
   if (validSize(size) && td->img[size]) gfx::drawImage(*td->img[size], static_cast<float>(x), static_cast<float>(y));
 }
 
+// The cover of an unresolved tile, or the opaque slot of a broken one; both fade when the
+// level ends, leaving the picture.
 void TATile::_drawHide() {
   const float levelScale = _level ? _level->scale : 1.0f;
   gfx::setScale(drawScale * levelScale, drawScale * levelScale);
   gfx::setColor(255, 255, 255);
   gfx::setAlpha(drawAlpha * (_level ? _level->emptyA : 1.0f));
   gfx::setRotation(0);
-  if (validSize(size) && tileImages.empty[size])
-    gfx::drawImage(*tileImages.empty[size], static_cast<float>(x), static_cast<float>(y));
+  const auto& look = odkryte ? tileImages.broken : tileImages.empty;
+  if (validSize(size) && look[size]) gfx::drawImage(*look[size], static_cast<float>(x), static_cast<float>(y));
 }
 
 void TATile::_drawLightUp() {
@@ -94,7 +96,7 @@ void TATile::draw() {
   if (td) {
     if (odkryte) _drawTD_Odkryte();
     else _drawHide();
-  } else if (!odkryte) {
+  } else {
     _drawHide();
   }
   _drawLightUp();

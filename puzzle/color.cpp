@@ -86,6 +86,7 @@ void loadColors() {
     colorImages.marker[s] = loadCached("gfx/gui/game/point" + n + ".png", false);
     colorImages.secondMarker[s] = loadCached("gfx/gui/game/bpoint" + n + ".png", false);
     colorImages.cross[s] = loadCached("gfx/tiles/x" + n + ".png", true);
+    colorImages.disc[s] = loadCached("gfx/numbers/disc" + n + ".png", true);
     for (int d = 0; d < 10; ++d) {
       colorImages.digits[d][s] = loadCached(digitPath(d, s, false), true);
       colorImages.secondDigits[d][s] = loadCached(digitPath(d, s, true), true);

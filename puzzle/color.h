@@ -33,15 +33,17 @@ class TColor {
 
   // Drawing (color_draw.cpp).
   void draw(float x, float y, int size, int set) const;
-  // A Fill tile's number; `current` is the working colour, `tinted` 1 for an unpainted tile.
-  void drawNumber(float x, float y, int value, int size, const TTile* tile, const TColor* current, float alpha,
-                  int tinted) const;
-  void drawNumberAsFlying(float x, float y, int value, int size, const TTile* tile, const TColor* current) const;
+  // A Fill tile's number on its backing disc, in this colour; `current` is the working colour.
+  // The numbers of the other colours are printed smaller, a satisfied one dimmed with a tick.
+  void drawNumber(float x, float y, int value, int size, const TTile* tile, const TColor* current, float alpha) const;
+  // Whether this colour's disc carries white digits (a dark colour) rather than black ones.
+  bool printsWhiteDigits() const;
 };
+
 
 // The images every colour prints with, per tile size index.
 struct TColorImages {
-  std::array<std::shared_ptr<TImg>, 5> marker, secondMarker, cross;
+  std::array<std::shared_ptr<TImg>, 5> marker, secondMarker, cross, disc;
   std::array<std::array<std::shared_ptr<TImg>, 5>, 10> digits, secondDigits;  // [digit][size]
 };
 extern TColorImages colorImages;

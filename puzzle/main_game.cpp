@@ -123,11 +123,10 @@ void TMainGame::_setupGameGFX() {
   mistakesFont = loadFont(font2, 26);
   hintFont2 = loadFont(font, 26);
   pauseFont = loadFont(font, 72);
-  static const int clueSizes[5] = {32, 28, 24, 16, 14};
   static const int labelSizes[5] = {38, 32, 28, 24, 18};
   static const int dragSizes[5] = {32, 28, 24, 18, 14};
   for (int i = 0; i < 5; ++i) {
-    TNumber::clueFonts[i] = loadFont(font2, clueSizes[i]);
+    TNumber::clueFonts[i] = loadFont(font2, boardlook::kClueFontPx[i]);
     labelFonts[i] = loadFont(font, labelSizes[i]);
     TATile::dragFonts[i] = loadFont(font2, dragSizes[i]);
   }

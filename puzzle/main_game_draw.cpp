@@ -195,10 +195,7 @@ void TMainGame::_drawNormalLevel() {
     // With the cross in hand the grid is shown against the colour the cross works on.
     const TColor* working = pickedColor->id <= 1 ? lastColor.get() : pickedColor.get();
     for (auto& row : level->tile)
-      for (auto& t : row) {
-        t->Draw(working);
-        t->DrawX(working);
-      }
+      for (auto& t : row) t->Draw(working);
   }
   gfx::setScale(1, 1);
   gfx::setAlpha(0.4f);

@@ -6,6 +6,7 @@
 #include "puzzle/tile_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 std::array<gfx::FontPtr, 5> TNumber::clueFonts;
@@ -100,37 +101,81 @@ bool TNumber::update() {
   return a == 0;
 }
 
-void TNumber::print(float x, float y, int red, int green, int blue) const {
+namespace {
+
+// Draws the clue's digits centred on (x, y); a number wider than its line's pitch allows has
+// its digits drawn closer together, so it never runs into its neighbour's.
+void drawClueText(const std::string& text, float x, float y, float room) {
+  float squeeze = 0;
+  const float full = gfx::textWidth(text);
+  if (text.size() > 1 && full > room) squeeze = (full - room) / static_cast<float>(text.size() - 1);
+  float left = std::floor(x - (full - squeeze * static_cast<float>(text.size() - 1)) / 2);
+  const float top = std::floor(y - gfx::textHeight() / 2);
+  for (char c : text) {
+    const std::string digit(1, c);
+    gfx::drawText(digit, left, top);
+    left += gfx::textWidth(digit) - squeeze;
+  }
+}
+
+}  // namespace
+
+void TNumber::print(float x, float y, const boardlook::Colour& ink) const {
   const float e = level ? level->emptyA : 1.0f;
   gfx::setScale(1, 1);
   selectClueFont(size);
   const std::string text = std::to_string(tiles.size());
-  const float halfW = gfx::textWidth(text) / 2, halfH = gfx::textHeight() / 2;
+  const float room = level && level->tileW > 0 ? level->tileW - 4 : gfx::textWidth(text);
+  const float strength = boardlook::kFinishedClueAlpha + a * (1 - boardlook::kFinishedClueAlpha);
+  gfx::setAlpha(strength * e);
   gfx::setColor(0, 0, 0);
-  gfx::setAlpha(a * e);
-  gfx::drawText(text, static_cast<float>(static_cast<int>(static_cast<int>(x + 2) - halfW)),
-                static_cast<float>(static_cast<int>(static_cast<int>(y + 2) - halfH)));
-  gfx::setColor(red, green, blue);
-  gfx::setAlpha((0.25f + a * 0.75f) * e);
-  gfx::drawText(text, static_cast<float>(static_cast<int>(x - halfW)), static_cast<float>(static_cast<int>(y - halfH)));
+  drawClueText(text, x + 1, y + 1, room);
+  gfx::setColor(ink.r, ink.g, ink.b);
+  drawClueText(text, x, y, room);
 }
 
-void TNumber::draw(float x, float y) const { print(x, y, 255, 255, 0); }
+void TNumber::draw(float x, float y) const { print(x, y, boardlook::kClueInk); }
 
 void TNumber::drawCross(float x, float y) const {
   gfx::setBlend(gfx::BLEND_ALPHA);
-  print(x, y, 255, 0, 0);
+  print(x, y, boardlook::kHoveredClueInk);
 }
+
+namespace {
+
+// The plate a line's clues stand on, dark so the clues read on any background; the hovered
+// line's plate is a deep teal.
+void drawPlate(const TLevel* level, float left, float top, float width, float height, bool hovered) {
+  const boardlook::Colour& plate = hovered ? boardlook::kHoveredCluePlate : boardlook::kCluePlate;
+  gfx::setBlend(gfx::BLEND_ALPHA);
+  gfx::setScale(1, 1);
+  gfx::setColor(plate.r, plate.g, plate.b);
+  gfx::setAlpha(boardlook::kCluePlateAlpha * (level ? level->emptyA : 1.0f));
+  gfx::drawRect(left, top, width, height);
+  gfx::setColor(255, 255, 255);
+}
+
+float rowPlateLeft(float x, std::size_t clues, int w) { return x - static_cast<float>(clues) * w - 15 - w / 2.0f; }
+
+}  // namespace
 
 void TNumberRow::update() {
   for (auto& n : list) n->update();
 }
 
+void TNumberRow::drawPlate(float x, float y, bool hovered) const {
+  if (list.empty()) return;
+  const float left = rowPlateLeft(x, list.size(), w), right = x - w / 2.0f - 12;
+  ::drawPlate(list.front()->level, left, y - w / 2.0f + 1, right - left, static_cast<float>(w) - 2, hovered);
+}
+
 void TNumberRow::draw(float x, float y) const {
+  drawPlate(x, y, false);
   for (size_t k = 1; k <= list.size(); ++k) list[k - 1]->draw(x - static_cast<float>(k) * w - 15, y);
 }
 
 void TNumberRow::drawCross(float x, float y) const {
+  drawPlate(x, y, true);
   for (size_t k = 1; k <= list.size(); ++k) list[k - 1]->drawCross(x - static_cast<float>(k) * w - 15, y);
 }
 
@@ -143,11 +188,20 @@ void TNumberCol::update() {
   for (auto& n : list) n->update();
 }
 
+void TNumberCol::drawPlate(float x, float y, bool hovered) const {
+  if (list.empty()) return;
+  const float step = h * 0.7f;
+  const float top = y - 15 - static_cast<float>(list.size()) * step - step / 2, bottom = y - 15 - step / 2 + 3;
+  ::drawPlate(list.front()->level, x - h / 2.0f + 1, top, static_cast<float>(h) - 2, bottom - top, hovered);
+}
+
 void TNumberCol::draw(float x, float y) const {
+  drawPlate(x, y, false);
   for (size_t k = 1; k <= list.size(); ++k) list[k - 1]->draw(x, y - (15 + static_cast<float>(k) * h * 0.7f));
 }
 
 void TNumberCol::drawCross(float x, float y) const {
+  drawPlate(x, y, true);
   for (size_t k = 1; k <= list.size(); ++k) list[k - 1]->drawCross(x, y - (15 + static_cast<float>(k) * h * 0.7f));
 }
 

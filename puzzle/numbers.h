@@ -4,6 +4,7 @@
 // resolved, faded out and drawn.
 
 #include "platform/gfx.h"
+#include "puzzle/board_look.h"
 
 #include <array>
 #include <memory>
@@ -35,7 +36,7 @@ class TNumber {
 
  private:
   bool finished() const;
-  void print(float x, float y, int red, int green, int blue) const;
+  void print(float x, float y, const boardlook::Colour& ink) const;
 };
 
 class TNumberRow {
@@ -47,6 +48,9 @@ class TNumberRow {
   void draw(float x, float y) const;       // (x, y): centre of the row's first tile
   void drawCross(float x, float y) const;
   float CountWidth(int size) const;
+
+ private:
+  void drawPlate(float x, float y, bool hovered) const;
 };
 
 class TNumberCol {
@@ -58,6 +62,9 @@ class TNumberCol {
   void draw(float x, float y) const;       // (x, y): centre of the column's first tile
   void drawCross(float x, float y) const;
   float CountHeight(int size) const;
+
+ private:
+  void drawPlate(float x, float y, bool hovered) const;
 };
 
 std::shared_ptr<TNumberRow> buildRowClues(TLevel& level, int r, int size);

@@ -67,7 +67,6 @@ class TTile {
 
   // Drawing (tile_draw.cpp). `current` is the working colour given by the screen.
   void Draw(const TColor* current);
-  void DrawX(const TColor* current);
   void DrawShow(const TColor* current);
   void drawLightUp(float strength);
   void drawAsFlying(float atX, float atY);
@@ -77,5 +76,5 @@ class TTile {
   void recount();
   void toggleCross(const std::shared_ptr<TColor>& colour);
   void removeCross(const TColor* colour);
-  void drawMyNumber(const TColor* current, float numberAlpha, int tinted);
+  void drawMyNumber(const TColor* current, float numberAlpha);
 };

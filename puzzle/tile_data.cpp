@@ -50,6 +50,7 @@ void loadTileResources() {
     if (tileImages.fillBase[s]) midHandleImg(*tileImages.fillBase[s]);
     tileImages.cross[s] = loadPlainMidHandled("gfx/tiles/x" + n + ".png");
     tileImages.empty[s] = loadPlainMidHandled("gfx/tiles/empty" + n + ".png");
+    tileImages.broken[s] = loadPlainMidHandled("gfx/tiles/broken" + n + ".png");
   }
   auto file = loadRCMFile(dataPrefix + "data/atiles.dat");
   readTileTable(*file, true);

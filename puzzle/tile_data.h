@@ -29,6 +29,7 @@ struct TTileImages {
   std::array<std::shared_ptr<TImg>, kTileSizes> fillBase;  // cached; their size is the tile pitch
   std::array<gfx::ImagePtr, kTileSizes> cross;              // Picross hit and highlight box
   std::array<gfx::ImagePtr, kTileSizes> empty;              // Picross unresolved cover
+  std::array<gfx::ImagePtr, kTileSizes> broken;             // Picross tile resolved as empty
 };
 extern TTileImages tileImages;
 

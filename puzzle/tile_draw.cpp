@@ -1,4 +1,4 @@
-// How a Fill tile draws itself: base, paint, number, crosses, the "show" highlight, the
+// How a Fill tile draws itself: base, paint, cross, number, the "show" highlight, the
 // pulse of a wrongly painted tile, and its flying copy.
 #include "core/globals.h"
 #include "platform/gfx.h"
@@ -40,8 +40,8 @@ bool dimmedPaint(const TColor* paint) {
 
 }  // namespace
 
-void TTile::drawMyNumber(const TColor* current, float numberAlpha, int tinted) {
-  number->drawNumber(x, y, count, size, this, current, numberAlpha, tinted);
+void TTile::drawMyNumber(const TColor* current, float numberAlpha) {
+  number->drawNumber(x, y, count, size, this, current, numberAlpha);
 }
 
 void TTile::Draw(const TColor* current) {
@@ -66,29 +66,24 @@ void TTile::Draw(const TColor* current) {
     const TColor* hand = inHand();
     if (putColor.get() != hand && hand && !hand->isCross()) gfx::setAlpha(baseAlpha);
   }
+  // The player's cross goes under the number: a number is never hidden behind one.
+  if (current && crossedOut(current)) {
+    gfx::setAlpha(baseAlpha);
+    drawImgAt(colorImages.cross[size], ix, iy);
+  }
 
   if (showCount && number) {
-    drawMyNumber(current, alpha, putColor ? 0 : 1);
+    drawMyNumber(current, alpha);
     DrawShow(current);
     if (specXDraw()) gfx::setAlpha(baseAlpha);
   }
-}
-
-void TTile::DrawX(const TColor* current) {
-  if (_flyingTile || !validSize(size)) return;
-  const float levelScale = _level ? _level->scale : 1.0f;
-  gfx::setAlpha(alpha);
-  gfx::setScale(levelScale, levelScale);
-  if (!current || !crossedOut(current)) return;
-  gfx::setAlpha(baseAlpha);
-  drawImgAt(colorImages.cross[size], static_cast<float>(Int(x)), static_cast<float>(Int(y)));
 }
 
 void TTile::DrawShow(const TColor* current) {
   if (showMeAlpha == 0 || !number) return;
   gfx::setBlend(gfx::BLEND_LIGHT);
   gfx::setAlpha(alpha * showMeAlpha);
-  drawMyNumber(current, alpha * std::fabs(std::sin(showMeAlpha * 2 * std::numbers::pi_v<float>)), 0);
+  drawMyNumber(current, alpha * std::fabs(std::sin(showMeAlpha * 2 * std::numbers::pi_v<float>)));
   gfx::setBlend(gfx::BLEND_ALPHA);
   gfx::setAlpha(alpha);
 
@@ -135,5 +130,5 @@ void TTile::drawAsFlying(float atX, float atY) {
     gfx::setAlpha(flightAlpha);
   }
   if (showCount && number)
-    number->drawNumber(atX, atY, count, size, this, nullptr, flightAlpha * alpha, putColor ? 0 : 1);
+    number->drawNumber(atX, atY, count, size, this, number.get(), flightAlpha * alpha);
 }

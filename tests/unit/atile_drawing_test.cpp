@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/gfx.h"
 #include "puzzle/atile.h"
 #include "puzzle/level.h"
 #include "puzzle/tile_data.h"
+#include "resources/data_location.h"
 #include "tests/unit/offscreen_canvas.h"
 
 namespace {
@@ -39,6 +41,37 @@ TEST(ATileDrawing, AWonPictureAtAFractionalScaleHasNoSeams) {
   const std::vector<std::uint32_t> shot = gfx::readLogicalPicture(w, h);
   for (int x = columns[0] - 10; x <= columns[3] + 10; ++x)
     EXPECT_GT(gfx::red(shot[static_cast<std::size_t>(200) * w + x]), 240) << "column " << x;
+}
+
+// A broken tile hides the background under it: drawn over pure green, no green is left.
+TEST(ATileDrawing, ABrokenTileIsOpaque) {
+  drawtest::openCanvas();
+  const std::string keptPrefix = dataPrefix;
+  dataPrefix = std::string(NONARIA_DATA_ROOT) + "/";
+  loadTileResources();
+  dataPrefix = keptPrefix;
+  gfx::setColor(0, 255, 0);
+  gfx::setAlpha(1);
+  gfx::drawRect(0, 0, 400, 300);
+  gfx::setColor(255, 255, 255);
+  TLevel level;
+  level.scale = 1;
+  TATile broken;
+  broken._level = &level;
+  broken.size = 3;
+  broken.odkryte = 1;
+  broken.x = 100;
+  broken.y = 100;
+  broken.draw();
+  int w = 0, h = 0;
+  const std::vector<std::uint32_t> shot = gfx::readLogicalPicture(w, h);
+  const int half = static_cast<int>(emptyWidth(3) / 2) - 1;
+  ASSERT_GT(half, 5);
+  for (int y = 100 - half; y < 100 + half; ++y)
+    for (int x = 100 - half; x < 100 + half; ++x) {
+      const std::uint32_t p = shot[static_cast<std::size_t>(y) * w + x];
+      ASSERT_LT(gfx::green(p), gfx::red(p) + 60) << "green shows through at " << x << ", " << y;
+    }
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
-// A Fill tile's number drawn with the shipped digit and marker pictures into a real
+// A Fill tile's number drawn with the shipped disc, digit and tick pictures into a real
 // (offscreen) window and read back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "core/globals.h"
 #include "platform/gfx.h"
 #include "puzzle/color.h"
 #include "puzzle/tile.h"
+#include "puzzle/tile_data.h"
 #include "resources/img.h"
 #include "tests/unit/offscreen_canvas.h"
 
@@ -27,16 +29,26 @@ class FillNumberDrawing : public testing::Test {
     dataPrefix = keptPrefix_;
     colorList.clear();
   }
-  // Draws the tile's number as the screen does (scale 1, alpha blend) at (x, y).
-  void drawNumberOf(const TTile& t, float x, float y) {
+  // Draws the tile's number as the screen does (scale 1, alpha blend) at (x, y), with
+  // `current` the colour in hand.
+  void drawNumberOf(const TTile& t, float x, float y, const TColor* current) {
     gfx::setScale(1, 1);
     gfx::setBlend(gfx::BLEND_ALPHA);
-    t.number->drawNumber(x, y, t.count, 0, &t, t.number.get(), 1, t.putColor ? 0 : 1);
+    t.number->drawNumber(x, y, t.count, 0, &t, current, 1);
   }
+  void drawNumberOf(const TTile& t, float x, float y) { drawNumberOf(t, x, y, t.number.get()); }
   void readBack() { picture_ = gfx::readLogicalPicture(width_, height_); }
-  int brightness(int x, int y) const {
-    const std::uint32_t p = picture_.at(static_cast<std::size_t>(y) * width_ + x);
-    return gfx::red(p) + gfx::green(p) + gfx::blue(p);
+  std::uint32_t at(int x, int y) const { return picture_.at(static_cast<std::size_t>(y) * width_ + x); }
+  int brightness(int x, int y) const { return gfx::red(at(x, y)) + gfx::green(at(x, y)) + gfx::blue(at(x, y)); }
+  // Pixels of the box that are close to (r, g, b).
+  int pixelsLike(int x0, int y0, int w, int h, int r, int g, int b) const {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) {
+        const std::uint32_t p = at(x, y);
+        if (std::abs(gfx::red(p) - r) + std::abs(gfx::green(p) - g) + std::abs(gfx::blue(p) - b) < 60) ++n;
+      }
+    return n;
   }
   int litPixels(int x0, int y0, int w, int h) const {
     int n = 0;
@@ -45,21 +57,12 @@ class FillNumberDrawing : public testing::Test {
         if (brightness(x, y) > 0) ++n;
     return n;
   }
-  // The second digits are outlined in gold, the plain ones in a dark line.
-  int goldPixels(int x0, int y0, int w, int h) const {
+  // The width of the number's lit box along row y (disc and all).
+  int litWidth(int cx, int y) const {
     int n = 0;
-    for (int y = y0; y < y0 + h; ++y)
-      for (int x = x0; x < x0 + w; ++x) {
-        const std::uint32_t p = picture_.at(static_cast<std::size_t>(y) * width_ + x);
-        if (gfx::red(p) > 150 && gfx::green(p) > 100 && gfx::blue(p) < 90) ++n;
-      }
+    for (int x = cx - 40; x < cx + 40; ++x)
+      if (brightness(x, y) > 0) ++n;
     return n;
-  }
-  int brightest(int x0, int y0, int w, int h) const {
-    int best = 0;
-    for (int y = y0; y < y0 + h; ++y)
-      for (int x = x0; x < x0 + w; ++x) best = std::max(best, brightness(x, y));
-    return best;
   }
 
   std::string keptPrefix_;
@@ -67,10 +70,10 @@ class FillNumberDrawing : public testing::Test {
   int width_ = 0, height_ = 0;
 };
 
-TEST_F(FillNumberDrawing, SatisfiedNumbersCarryTheirMarker) {
+TEST_F(FillNumberDrawing, ASatisfiedNumberIsWashedOutAndTicked) {
   TTile satisfied, open;
   for (TTile* t : {&satisfied, &open}) {
-    t->number = getColor(2);
+    t->number = getColor(2);  // red
     t->count = 3;
   }
   satisfied.userCount = 3;
@@ -78,27 +81,64 @@ TEST_F(FillNumberDrawing, SatisfiedNumbersCarryTheirMarker) {
   drawNumberOf(satisfied, 100, 100);
   drawNumberOf(open, 300, 100);
   readBack();
-  // The marker sits at the digit's upper right, past the digit's own right edge.
-  const int digitHalfWidth = static_cast<int>(imgWidth(*colorImages.digits[3][0]) / 2);
-  EXPECT_GT(litPixels(100 + digitHalfWidth + 1, 80, 10, 20), 5);
-  EXPECT_EQ(litPixels(300 + digitHalfWidth + 1, 80, 10, 20), 0);
-  EXPECT_GT(litPixels(290, 90, 20, 20), 20) << "the open number itself is drawn";
+  // The tick badge's teal at the disc's upper right; none beside the open number.
+  EXPECT_GT(pixelsLike(100, 75, 25, 25, 33, 126, 120), 5) << "the tick badge";
+  EXPECT_EQ(pixelsLike(300, 75, 25, 25, 33, 126, 120), 0);
+  // The open number's disc is the colour itself; the satisfied one's is washed pale.
+  EXPECT_GT(pixelsLike(290, 92, 6, 16, 222, 62, 62), 10) << "red disc of the open number";
+  EXPECT_EQ(pixelsLike(90, 92, 6, 16, 222, 62, 62), 0) << "no full red on the satisfied number";
 }
 
-TEST_F(FillNumberDrawing, DarkNumberOnDarkPaintIsPrintedInWhiteSecondDigits) {
-  TTile onDark, unpainted;
-  for (TTile* t : {&onDark, &unpainted}) {
-    t->number = getColor(7);
-    t->count = 3;
+TEST_F(FillNumberDrawing, DigitsAreBlackOnLightDiscsAndWhiteOnDarkOnes) {
+  TTile onLight, onDark;
+  onLight.number = getColor(6);  // white
+  onDark.number = getColor(7);   // black
+  for (TTile* t : {&onLight, &onDark}) {
+    t->count = 8;
     t->userCount = 1;
   }
-  onDark.putColor = getColor(7);
-  drawNumberOf(onDark, 100, 100);
-  drawNumberOf(unpainted, 300, 100);
+  drawNumberOf(onLight, 100, 100);
+  drawNumberOf(onDark, 300, 100);
   readBack();
-  EXPECT_GT(brightest(80, 80, 40, 40), 600) << "white on the dark paint";
-  EXPECT_GT(goldPixels(80, 80, 40, 40), 10) << "the second digits";
-  EXPECT_LT(brightest(280, 80, 40, 40), 400) << "in the colour's own dark tone";
+  // The digit's strokes at the disc's centre column: black on white, white on black.
+  EXPECT_GT(pixelsLike(97, 88, 7, 24, 0, 0, 0), 8) << "black strokes of the 8 on the white disc";
+  EXPECT_GT(pixelsLike(297, 88, 7, 24, 255, 255, 255), 8) << "white strokes of the 8 on the black disc";
+  EXPECT_GT(pixelsLike(80, 80, 40, 40, 248, 246, 238), 40) << "the white disc";
+  EXPECT_GT(pixelsLike(280, 80, 40, 40, 40, 36, 50), 40) << "the black disc";
+}
+
+TEST_F(FillNumberDrawing, NumbersOfTheColoursNotInHandAreSmaller) {
+  TTile t;
+  t.number = getColor(3);
+  t.count = 4;
+  t.userCount = 0;
+  drawNumberOf(t, 100, 100);
+  drawNumberOf(t, 300, 100, getColor(2).get());
+  readBack();
+  const int inHand = litWidth(100, 100), other = litWidth(300, 100);
+  EXPECT_GT(other, 0);
+  EXPECT_LT(other, inHand * 0.85) << inHand << " against " << other;
+  EXPECT_GT(other, inHand * 0.6) << "still readable";
+}
+
+TEST_F(FillNumberDrawing, TheCrossGoesUnderTheNumber) {
+  loadTileResources();
+  TTile numbered, bare;
+  for (TTile* t : {&numbered, &bare}) {
+    t->xList.push_back(getColor(2));
+    t->y = 100;
+  }
+  numbered.x = 100;
+  bare.x = 300;
+  numbered.number = getColor(6);
+  numbered.count = 5;
+  numbered.showCount = 1;
+  numbered.Draw(getColor(2).get());
+  bare.Draw(getColor(2).get());
+  readBack();
+  // The cross's dark red at the centre of the bare tile; the white disc over it on the other.
+  EXPECT_GT(pixelsLike(295, 95, 10, 10, 150, 44, 62), 10) << "the cross";
+  EXPECT_EQ(pixelsLike(95, 95, 10, 10, 150, 44, 62), 0) << "no cross over the number";
 }
 
 }  // namespace

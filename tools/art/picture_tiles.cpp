@@ -29,10 +29,12 @@ void bevelSquare(cairo_t* cr, double p, const Rgb& c, double bevel) {
   cairo_fill(cr);
 }
 
+// Uncovered, a picture tile stands a little proud of the board: a lit top-left edge and a
+// shaded bottom-right one, strong enough to tell it from a cover of the same tone.
 void drawPictureTile(Canvas& canvas, const Rgb& c) {
   cairo_t* cr = canvas.cr();
   const double p = canvas.width();
-  bevelSquare(cr, p, c, 0.10);
+  bevelSquare(cr, p, c, 0.28);
   // A faint diagonal sheen keeps large areas of one colour from looking dead.
   cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 0, p, p);
   cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.07);
@@ -46,7 +48,7 @@ void drawPictureTile(Canvas& canvas, const Rgb& c) {
 // Every paint colour carries its own quiet motif, so no two paints differ by hue alone and
 // players who tell some hues apart poorly can still match paint to number. Light paints
 // take their motif in ink, dark ones in white.
-enum class Motif { Dots, HStripes, Diagonal, Checks, Ring, VStripes, AntiDiagonal, Grid, BigDot, CrossHatch,
+enum class Motif { Dots, HStripes, Diagonal, Checks, Zigzag, VStripes, AntiDiagonal, Grid, BigDot, CrossHatch,
                    Bars, Corner, Diamond, SmallDots, DoubleV, Frame, Chevron, Cross };
 
 void drawMotif(cairo_t* cr, double p, Motif motif, const Rgb& paint) {
@@ -77,7 +79,13 @@ void drawMotif(cairo_t* cr, double p, Motif motif, const Rgb& paint) {
       fill = true;
       break;
     case Motif::BigDot: dot(3 * u, 3 * u, u * 1.1), fill = true; break;
-    case Motif::Ring: dot(3 * u, 3 * u, u * 1.5); break;
+    // No ring: an empty circle on a paint would read as a number's missing disc.
+    case Motif::Zigzag:
+      for (double y : {2 * u, 4.5 * u}) {
+        cairo_move_to(cr, 0, y);
+        for (int k = 1; k <= 6; ++k) cairo_line_to(cr, k * u, y + (k % 2 ? -u * 0.8 : 0));
+      }
+      break;
     case Motif::HStripes: for (double y : {1.5 * u, 3 * u, 4.5 * u}) line(0, y, p, y); break;
     case Motif::VStripes: for (double x : {1.5 * u, 3 * u, 4.5 * u}) line(x, 0, x, p); break;
     case Motif::Bars: for (double y : {1.2 * u, 4.8 * u}) line(0, y, p, y); break;
@@ -120,6 +128,16 @@ void drawMotif(cairo_t* cr, double p, Motif motif, const Rgb& paint) {
 
 // Fill colour ids 2.. take the motifs in order (id 1, the cross, has none).
 Motif motifFor(int id) { return static_cast<Motif>((id - 2) % (static_cast<int>(Motif::Cross) + 1)); }
+
+// Every paint is framed in ink, so a painted tile cannot pass for the cover, whatever its
+// colour: the cover has no dark edge.
+void inkFrame(cairo_t* cr, double p) {
+  const double w = style::paintFrameWidth(static_cast<int>(p));
+  cairo_rectangle(cr, w / 2, w / 2, p - w, p - w);
+  cairo_set_line_width(cr, w);
+  setColour(cr, style::kInk, 0.9);
+  cairo_stroke(cr);
+}
 
 // Paint set 0: glossy tile with a soft highlight, the game's default look.
 void drawGlossyPaint(Canvas& canvas, const Rgb& c) {
@@ -237,6 +255,8 @@ void generatePictureTiles(Context& ctx) {
         drawMattePaint(matte, e.colour);
         drawMotif(glossy.cr(), p, motifFor(e.id), e.colour);
         drawMotif(matte.cr(), p, motifFor(e.id), e.colour);
+        inkFrame(glossy.cr(), p);
+        inkFrame(matte.cr(), p);
       }
       ctx.out.png(glossy, stem + "_" + std::to_string(s) + ".png");
       ctx.out.png(matte, stem + "m_" + std::to_string(s) + ".png");

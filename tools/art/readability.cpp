@@ -1,11 +1,14 @@
-// Looking aid, run by hand: measures how well the game's pictures read, from a built data
-// root. WCAG contrast ratios of Fill numbers on the tile they are printed on (at full
-// strength and at the 30 % the game fades the numbers of the colours not in hand to), of
-// uncovered white and cream Picross tiles against a covered tile, and of the yellow Picross
-// clues against the backgrounds where the clues stand; then the Fill palette as people with
-// deuteranopia and protanopia see it; the credits' letters against every part of their
-// backdrop; and how much each button's hover picture differs from its plain one.
-// Usage: nonaria_readability DATA_ROOT FILL_PALETTE
+// Looking aid and guard: measures how well the game's pictures read, from a built data root.
+// The boards: each Fill paint against the cover (face luminance, and its ink frame), every Fill
+// number's digit against its backing disc (full, and dimmed once satisfied), Picross picture
+// and broken tiles against a covered tile, the Picross clues against their plates over the
+// brightest tenth of every background where clues stand (plain, finished, hovered), and the
+// height of the clue digits at the smallest tile size. Then, for looking only: the Fill palette
+// as people with deuteranopia and protanopia see it, the credits' letters against their
+// backdrop, and how much each button's hover picture differs from its plain one.
+// Usage: nonaria_readability [--check] DATA_ROOT FILL_PALETTE CLUE_FONT
+// (CLUE_FONT: the face the game embeds as font2.ttf, Lato Bold.)
+// With --check it exits with 1 when a board figure falls below its threshold (a ctest runs it).
 
 #include <cairo.h>
 
@@ -20,6 +23,9 @@
 #include "colour.h"
 #include "image_load.h"
 #include "palette.h"
+#include "puzzle/board_look.h"
+#include "style.h"
+#include "text.h"
 
 namespace {
 
@@ -70,77 +76,141 @@ Rgb tileFace(const Image& tile) {
   return m.value();
 }
 
-// A digit printed in `ink` at `strength` on the tile, the way the game prints a Fill number:
-// the white body against the tile, and the outline against the tile.
-struct DigitReading {
-  double body, outline;
-};
+// Thresholds: a number's digit against its disc, a clue against its plate, a finished clue,
+// a painted tile's face (or else its frame) against the cover, a broken tile against the cover.
+constexpr double kNumberContrast = 4.5, kClueContrast = 4.5, kFinishedClueContrast = 3.0;
+constexpr double kPaintFace = 1.5, kPaintFrame = 3.0, kBrokenTile = 1.5;
+// Clue digits at the smallest tile size (the 25 x 25 grids), in pixels of the 1024 x 768 picture.
+constexpr double kClueDigitHeight = 14;
 
-DigitReading readDigit(const Image& digit, const Image& tile, const Rgb& tint, double strength) {
-  Mean body, outline, under;
-  const int ox = (tile.w() - digit.w()) / 2, oy = (tile.h() - digit.h()) / 2;
-  for (int y = 0; y < digit.h(); ++y)
-    for (int x = 0; x < digit.w(); ++x) {
-      double a = 0;
-      const Rgb d = digit.at(x, y, &a);
-      const int tx = std::clamp(x + ox, 0, tile.w() - 1), ty = std::clamp(y + oy, 0, tile.h() - 1);
-      const Rgb t = tile.at(tx, ty);
-      if (a < 0.95) continue;
-      const Rgb shown = over(times(d, tint), strength, t);
-      if (art::luma(d) > 0.75) body.add(shown), under.add(t);
-      else if (art::luma(d) < 0.35) outline.add(shown);
-    }
-  return {contrast(body.value(), under.value()), contrast(outline.value(), under.value())};
+int failures = 0;
+
+const char* verdict(bool pass) {
+  if (!pass) ++failures;
+  return pass ? "" : "  FAIL";
 }
 
-void fillNumbers(const std::string& root, const std::vector<art::PaletteEntry>& palette) {
-  std::printf("Fill numbers (digit 8, tile size 3) on the base tile: body : tile, outline : tile\n");
-  const Image tile(root + "/gfx/tiles/empty3.png");
-  const Image digit(root + "/gfx/numbers/8_3.png");
-  std::printf("  %-8s %14s %14s\n", "colour", "full", "faded (30 %)");
-  double worstBody = 99, worstFaded = 99;
+Rgb rgbOf(const boardlook::Colour& c) { return art::rgb8(c.r, c.g, c.b); }
+
+// The mean colour of the pixels of `tile` for which `keep(x, y)` holds.
+template <class Keep>
+Rgb meanWhere(const Image& tile, Keep keep) {
+  Mean m;
+  for (int y = 0; y < tile.h(); ++y)
+    for (int x = 0; x < tile.w(); ++x)
+      if (keep(x, y)) m.add(tile.at(x, y));
+  return m.value();
+}
+
+// Fill paints (set 0, size 3) against the cover's face: the face's luminance, and the ink frame
+// each paint carries, which the cover has not.
+void fillPaints(const std::string& root, const std::vector<art::PaletteEntry>& palette) {
+  const Image cover(root + "/gfx/tiles/empty3.png");
+  const Rgb coverFace = tileFace(cover);
+  std::printf("Fill paints against the cover (size 3): face, frame (%.1f or frame %.1f wanted)\n", kPaintFace,
+              kPaintFrame);
   for (const auto& e : palette) {
-    if (e.id == 1 || e.id == 7) continue;  // the cross has no numbers; black prints white "b" digits
-    const DigitReading full = readDigit(digit, tile, e.colour, 1.0), faded = readDigit(digit, tile, e.colour, 0.3);
-    std::printf("  %-8s %5.2f : %5.2f  %5.2f : %5.2f\n", e.name.c_str(), full.body, full.outline, faded.body,
-                faded.outline);
-    worstBody = std::min(worstBody, std::max(full.body, full.outline));
-    worstFaded = std::min(worstFaded, std::max(faded.body, faded.outline));
+    if (e.id == 1) continue;
+    const Image paint(root + "/gfx/colors/c" + std::to_string(e.id) + "_3.png");
+    const int frame = static_cast<int>(art::style::paintFrameWidth(paint.w()));
+    const Rgb face = tileFace(paint);
+    const Rgb edge = meanWhere(paint, [&](int x, int y) {
+      const int d = std::min({x, y, paint.w() - 1 - x, paint.h() - 1 - y});
+      return d < frame;
+    });
+    const double byFace = contrast(face, coverFace), byFrame = contrast(edge, coverFace);
+    std::printf("  %-8s %5.2f  %5.2f%s\n", e.name.c_str(), byFace, byFrame,
+                verdict(byFace >= kPaintFace || byFrame >= kPaintFrame));
   }
-  std::printf("  weakest number, the better of body and outline: full %.2f, faded %.2f\n\n", worstBody, worstFaded);
+  std::printf("\n");
+}
+
+// A Fill number as the game prints it: the disc tinted with the number's colour, the digit
+// white (second digits) on a dark colour and tinted black on a light one. The digit's body is
+// read against the disc's face; a satisfied number is both at the faded strength over the tile.
+void fillNumbers(const std::string& root, const std::vector<art::PaletteEntry>& palette) {
+  std::printf("Fill numbers (digit 8, size 3): digit against its disc (%.1f wanted), and once satisfied (black, faded, on the washed disc)\n",
+              kNumberContrast);
+  const Image disc(root + "/gfx/numbers/disc3.png");
+  const Rgb discFace = disc.at(disc.w() / 2, disc.h() / 2);
+  double worst = 99;
+  for (const auto& e : palette) {
+    if (e.id == 1) continue;  // the cross has no numbers
+    const bool white = luminance(e.colour) < 0.179;  // as TColor::printsWhiteDigits
+    const Image digit(root + "/gfx/numbers/" + (white ? "b" : "") + "8_3.png");
+    const Rgb body = times(meanWhere(digit, [&](int x, int y) {
+                             double a = 0;
+                             const Rgb d = digit.at(x, y, &a);
+                             return a > 0.95 && art::luma(d) > 0.9;  // the body, not the rings
+                           }),
+                           white ? Rgb{1, 1, 1} : Rgb{0, 0, 0});
+    const Rgb back = times(discFace, e.colour);
+    const double full = contrast(body, back);
+    const Rgb washedBack = times(discFace, art::mix(e.colour, rgbOf(boardlook::kSatisfiedWash),
+                                                    boardlook::kSatisfiedWashShare));
+    const double satisfied = contrast(over({0, 0, 0}, boardlook::kSatisfiedDigitAlpha, washedBack), washedBack);
+    worst = std::min(worst, full);
+    std::printf("  %-8s %s digit  %5.2f%s  satisfied %5.2f\n", e.name.c_str(), white ? "white" : "black", full,
+                verdict(full >= kNumberContrast), satisfied);
+  }
+  std::printf("  weakest number %.2f\n\n", worst);
 }
 
 void picrossTiles(const std::string& root) {
-  const Rgb cover = tileFace(Image(root + "/gfx/tiles/empty3.png"));
-  std::printf("Picross tiles against a covered tile (size 3)\n");
-  for (const auto& [id, name] : {std::pair{5, "white"}, std::pair{6, "cream"}, std::pair{4, "silver"}})
-    std::printf("  %-7s %.2f\n", name, contrast(tileFace(Image(root + "/gfx/atiles/t" + std::to_string(id) + "_3.png")), cover));
-  std::printf("\n");
+  const Image coverTile(root + "/gfx/tiles/empty3.png");
+  const Rgb cover = tileFace(coverTile);
+  std::printf("Picross tiles against a covered tile (size 3): face, and the shaded lower edge\n");
+  for (const auto& [id, name] : {std::pair{5, "white"}, std::pair{6, "cream"}, std::pair{4, "silver"}}) {
+    const Image tile(root + "/gfx/atiles/t" + std::to_string(id) + "_3.png");
+    const Rgb edge = meanWhere(tile, [&](int, int y) { return y == tile.h() - 1; });
+    std::printf("  %-7s %5.2f  %5.2f\n", name, contrast(tileFace(tile), cover), contrast(edge, cover));
+  }
+  const double broken = contrast(tileFace(Image(root + "/gfx/tiles/broken3.png")), cover);
+  std::printf("  broken  %5.2f%s (%.1f wanted)\n\n", broken, verdict(broken >= kBrokenTile), kBrokenTile);
 }
 
 // Where clues stand: above the grid and left of it, for every grid the play area takes.
 bool inClueArea(int x, int y) { return (y >= 20 && y < 230 && x >= 100 && x < 800) || (x >= 20 && x < 260 && y >= 60 && y < 740); }
 
+// The clues over their plates, the plates over the brightest tenth of each background.
 void clueBackgrounds(const std::string& root) {
-  const Rgb yellow{1, 1, 0};
-  std::printf("Yellow clues against the backgrounds where clues stand: mean, and the brightest tenth\n");
+  using namespace boardlook;
+  std::printf("Picross clues against their plates over the brightest tenth of each background:\n"
+              "plain, finished (%.0f %%), hovered (%.1f, %.1f, %.1f wanted)\n",
+              kFinishedClueAlpha * 100, kClueContrast, kFinishedClueContrast, kClueContrast);
   const char* names[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A"};
   for (const char* n : names) {
     const Image bg(root + "/gfx/backgrounds/background_" + n + ".jpg");
-    std::vector<double> lum;
-    Mean m;
+    std::vector<std::pair<double, Rgb>> lit;
     for (int y = 0; y < bg.h(); y += 2)
       for (int x = 0; x < bg.w(); x += 2)
-        if (inClueArea(x, y)) {
-          const Rgb c = bg.at(x, y);
-          m.add(c);
-          lum.push_back(luminance(c));
-        }
-    std::sort(lum.begin(), lum.end());
-    const double bright = lum[lum.size() * 9 / 10];
-    std::printf("  background_%s  %5.2f  %5.2f\n", n, contrast(yellow, m.value()), (luminance(yellow) + 0.05) / (bright + 0.05));
+        if (inClueArea(x, y)) lit.push_back({luminance(bg.at(x, y)), bg.at(x, y)});
+    std::sort(lit.begin(), lit.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const Rgb bright = lit[lit.size() * 9 / 10].second;
+    const Rgb plate = over(rgbOf(kCluePlate), kCluePlateAlpha, bright);
+    const Rgb hoveredPlate = over(rgbOf(kHoveredCluePlate), kCluePlateAlpha, bright);
+    const double plain = contrast(rgbOf(kClueInk), plate);
+    const double finished = contrast(over(rgbOf(kClueInk), kFinishedClueAlpha, plate), plate);
+    const double hovered = contrast(rgbOf(kHoveredClueInk), hoveredPlate);
+    std::printf("  background_%s  %5.2f%s  %5.2f%s  %5.2f%s\n", n, plain, verdict(plain >= kClueContrast), finished,
+                verdict(finished >= kFinishedClueContrast), hovered, verdict(hovered >= kClueContrast));
   }
   std::printf("\n");
+}
+
+// The ink height of the clue digits at the smallest tile size, in the game's clue face.
+void clueDigitHeight(const std::string& fontPath) {
+  const art::TypeFace face(fontPath);
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+  cairo_t* cr = cairo_create(s);
+  const int px = boardlook::kClueFontPx[4];
+  face.use(cr, px);
+  double lowest = 99;
+  for (char d = '0'; d <= '9'; ++d) lowest = std::min(lowest, art::measure(cr, std::string(1, d)).height);
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  std::printf("Picross clue digits at the smallest tiles (%d px face): %.1f px high%s (%.0f wanted)\n\n", px, lowest,
+              verdict(lowest >= kClueDigitHeight), kClueDigitHeight);
 }
 
 // Colour vision deficiency, simulated in linear RGB with the full-severity matrices of
@@ -245,15 +315,22 @@ void hoverStates(const std::string& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s DATA_ROOT FILL_PALETTE\n", argv[0]);
+  const bool check = argc == 5 && std::string(argv[1]) == "--check";
+  if (argc != 4 && !check) {
+    std::fprintf(stderr, "usage: %s [--check] DATA_ROOT FILL_PALETTE CLUE_FONT\n", argv[0]);
     return 2;
   }
-  const std::string root = argv[1];
-  const auto palette = art::readPalette(argv[2]);
+  const std::string root = argv[argc - 3];
+  const auto palette = art::readPalette(argv[argc - 2]);
+  fillPaints(root, palette);
   fillNumbers(root, palette);
   picrossTiles(root);
   clueBackgrounds(root);
+  clueDigitHeight(argv[argc - 1]);
+  if (check) {
+    std::printf("%d board figures below their thresholds\n", failures);
+    return failures == 0 ? 0 : 1;
+  }
   colourBlindness(palette);
   std::printf("\n");
   creditsText(root);

@@ -10,6 +10,8 @@ namespace art::style {
 constexpr int kTileCount = 5;
 
 inline double tileRadius(int pitch) { return pitch * 0.16; }
+// The ink frame of a Fill paint (the readability figures measure it against the cover).
+inline double paintFrameWidth(int pitch) { return pitch < 32 ? 2.0 : 3.0; }
 
 // Shared palette.
 inline const Rgb kInk = rgb8(59, 35, 48);          // outlines, text outlines, shadows

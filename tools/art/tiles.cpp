@@ -1,4 +1,5 @@
-// Tile covers ("empty": the Fill base and the Picross cover) and the Fill cross, per tile size.
+// Tile covers ("empty": the Fill base and the Picross cover), broken Picross tiles and the Fill
+// cross, per tile size.
 
 #include <cmath>
 #include <string>
@@ -41,8 +42,9 @@ void drawCover(Canvas& c) {
   setColour(cr, lighten(style::kParchment, 0.5), 0.25);
   cairo_stroke(cr);
   cairo_restore(cr);
+  // A soft edge: the dark frame is the paints' own.
   cairo_set_line_width(cr, style::kSmallOutline);
-  setColour(cr, darken(style::kSand, 0.4), 0.95);
+  setColour(cr, darken(style::kSand, 0.12), 0.9);
   cairo_stroke(cr);
 
   // Lit upper-left rim and shaded lower-right rim.
@@ -57,6 +59,35 @@ void drawCover(Canvas& c) {
   cairo_pattern_destroy(rim);
 
   glossOverRect(cr, 1.5, 1.5, p - 3, p - 3, r - 1, 0.3);
+}
+
+// A broken Picross tile: an opaque slot of cool slate sunk into the board (shade on the top
+// and left), hatched finely in a lighter tone so it never passes for a picture tile, which
+// stands proud and is plain.
+void drawBroken(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double p = c.width();
+  const Rgb slot = rgb8(84, 92, 108);
+  cairo_rectangle(cr, 0, 0, p, p);
+  setColour(cr, slot);
+  cairo_fill(cr);
+  const double gap = std::max(3.0, p / 7);
+  cairo_set_line_width(cr, 1.0);
+  for (double d = -p; d < p; d += gap) {
+    cairo_move_to(cr, d, p);
+    cairo_line_to(cr, d + p, 0);
+  }
+  setColour(cr, lighten(slot, 0.3), 0.55);
+  cairo_stroke(cr);
+  const double edge = std::max(1.5, p / 14);
+  setColour(cr, darken(slot, 0.5), 0.85);
+  cairo_rectangle(cr, 0, 0, p, edge);
+  cairo_rectangle(cr, 0, edge, edge, p - edge);
+  cairo_fill(cr);
+  setColour(cr, lighten(slot, 0.35), 0.6);
+  cairo_rectangle(cr, edge, p - 1, p - edge, 1);
+  cairo_rectangle(cr, p - 1, edge, 1, p - edge - 1);
+  cairo_fill(cr);
 }
 
 void drawCross(Canvas& c) {
@@ -97,6 +128,9 @@ void generateTiles(Context& ctx) {
     Canvas cover(p, p);
     drawCover(cover);
     ctx.out.png(cover, "gfx/tiles/empty" + std::to_string(s) + ".png");
+    Canvas broken(p, p);
+    drawBroken(broken);
+    ctx.out.png(broken, "gfx/tiles/broken" + std::to_string(s) + ".png");
     // The cross is also the Picross hit box, so it keeps the full pitch.
     Canvas cross(p, p);
     drawCross(cross);

@@ -1,0 +1,85 @@
+// Writes the input scripts of the board and progress review pictures, each at 1024 x 768
+// (see the `review-screenshots` target):
+//   fill.script     FILL_LEVEL (run with --level) two-thirds played (fill-board.png)
+//   picross.script  PICROSS_LEVEL (run with --level) half played (picross-board.png)
+//   quest.script    a new player's Picross quest: the tutorial, stage 1 whole, half of stage 2,
+//                   then its stage screen (stage-half.png) and the map (map-half.png)
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bot/fill_bot.h"
+#include "bot/picross_bot.h"
+#include "quest_plan.h"
+
+namespace {
+
+// The bot's moves up to `share` of them, cut after a finished click or drag.
+std::string partOf(const std::string& moves, double share) {
+  std::vector<std::string> lines;
+  std::istringstream in(moves);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::vector<std::size_t> releases;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind("release ", 0) == 0) releases.push_back(i);
+  if (releases.empty()) throw std::runtime_error("the bot made no move");
+  const std::size_t end = releases[static_cast<std::size_t>(static_cast<double>(releases.size()) * share)];
+  std::string part;
+  for (std::size_t i = 0; i <= end; ++i) part += lines[i] + "\n";
+  return part;
+}
+
+std::string shot(const std::string& folder, const std::string& name, int settle) {
+  return "frames " + std::to_string(settle) + "\nscreenshot " + folder + "/" + name + "\n";
+}
+
+void write(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  if (!out.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s DATA_ROOT SHOT_DIR PICROSS_LEVEL FILL_LEVEL\n", argv[0]);
+    return 2;
+  }
+  const std::string dataRoot = argv[1], shots = argv[2], picrossLevel = argv[3], fillLevel = argv[4];
+  try {
+    const bot::FillLevel fill = bot::readFillLevel(fillLevel);
+    write(shots + "/fill.script", "waitscreen mainGame\nframes " + std::to_string(bot::fillEntranceFrames(fill)) +
+                                      "\n" + partOf(bot::winFill(fill, {}).script, 0.67) +
+                                      shot(shots, "fill-board.png", 30));
+    const bot::PicrossLevel picross = bot::readPicrossLevel(picrossLevel);
+    // The mouse is left over the grid, so the hovered row and column show.
+    write(shots + "/picross.script", "waitscreen mainGame\nframes 40\n" +
+                                         partOf(bot::winPicross(picross, {}).script, 0.5) +
+                                         shot(shots, "picross-board.png", 30));
+
+    QuestPlanner quest(dataRoot, QuestMode::Picross);
+    quest.startNewPlayer(false);
+    quest.playTutorial();
+    quest.playStage(1);
+    std::string script = quest.takeRun().script;
+    const auto& stage2 = quest.catalogue().stages.at(1);
+    script += "clickobj play\nwaitscreen stageScreen 600\nframes 40\nclickobj play\nframes 60\n";
+    for (std::size_t i = 0; i < stage2.size() / 2; ++i) {
+      script += "clickobj play\nwaitscreen mainGame 600\nframes 40\n";
+      script += bot::winPicross(bot::readPicrossLevel(dataRoot + "/" + stage2[i]), {}).script;
+      script += "waitscreen levelSummary 1500\nframes 60\nclickobj play\nwaitscreen stageScreen 600\n";
+    }
+    script += shot(shots, "stage-half.png", 60);
+    script += "clickobj map\nwaitscreen mapScreen 600\n" + shot(shots, "map-half.png", 120);
+    write(shots + "/quest.script", script);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+    return 1;
+  }
+  return 0;
+}
