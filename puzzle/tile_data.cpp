@@ -37,6 +37,9 @@ void readTileTable(const TRCMFile& file, bool loadImages) {
     const std::string key = "tiles::tile" + std::to_string(i) + "::";
     auto td = std::make_shared<TTileData>();
     td->id = truncToInt(file.getFloat(key + "id"));
+    td->r = truncToInt(file.getFloat(key + "rgb", 0));
+    td->g = truncToInt(file.getFloat(key + "rgb", 1));
+    td->b = truncToInt(file.getFloat(key + "rgb", 2));
     if (loadImages)
       for (int s = 0; s < kTileSizes; ++s) td->img[s] = loadPlainMidHandled(file.getString(key + "gfx" + std::to_string(s)));
     tileDataList.push_back(td);

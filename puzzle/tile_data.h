@@ -18,6 +18,7 @@ constexpr int kTileSizes = 5;
 class TTileData {
  public:
   int id = 0;
+  int r = 0, g = 0, b = 0;                    // the tile's colour, for small pictures of a level
   std::array<gfx::ImagePtr, kTileSizes> img;  // per size index, mid-handled
 };
 

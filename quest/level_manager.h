@@ -24,6 +24,7 @@ class TLevelData {
   int unlocked = 0;  // copies of the profile's answers, refreshed by the stage screen
   int played = 0;
   int numer = 0;     // running number within the whole mode, from 1
+  gfx::ImagePtr thumbnail;  // the solved picture, made by the stage screen once played
 };
 using TLevelDataPtr = std::shared_ptr<TLevelData>;
 
@@ -37,6 +38,8 @@ class TStage {
   std::string title;
   int titleAddY = 0;
   gfx::ImagePtr preview;
+  int finished = 0;  // every level played: the map shows its seal
+  TImgPtr finishedSeal;
   // Display state of the map screen's unlock animation.
   int unlocked = 0;
   float unlockPer = 0;

@@ -23,6 +23,8 @@ void loadStagePictures(TStage& stage) {
   // A plain picture, never an atlas rectangle.
   stage.preview = loadImgFrom(dataPrefix + stage.previewPath, "", gfx::IMAGE_DEFAULT)->image;
   if (stage.img) midHandleImg(*stage.img);
+  stage.finishedSeal = loadImg(dataPrefix + "gfx/stages/finished.png", gfx::IMAGE_DEFAULT);
+  if (stage.finishedSeal) midHandleImg(*stage.finishedSeal);
 }
 
 void TLevelManager::setup() {

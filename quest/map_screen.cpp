@@ -99,6 +99,7 @@ void TMapScreen::_prepareStages() {
     if (stage->unlocked == 1) stage->unlockPer = 1;
     stage->unlocked = 1;
     p->QUEST_UnlockShowDone(stage->id);
+    stage->finished = p->QUEST_StageFinished(stage->id) != 0;
     stages.push_back(stage);
   }
 }

@@ -1,5 +1,8 @@
 #include "quest/pick_tryb.h"
 
+#include <cmath>
+#include <utility>
+
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/screens.h"
@@ -21,6 +24,14 @@ constexpr float kCardCentreX[2] = {387, 637};  // Picross, Fill
 
 StagePip stagePip(int i, int passed) { return {i <= passed, i == passed + 1}; }
 
+std::string stagesDoneLabel(const std::string& pattern, int done, int all) {
+  std::string text = pattern;
+  for (const auto& [key, value] : {std::pair{std::string("{done}"), done}, std::pair{std::string("{all}"), all}})
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))
+      text.replace(at, key.size(), std::to_string(value));
+  return text;
+}
+
 bool closesModePick(float x, float y, bool leftPressed, bool rightPressed) {
   if (rightPressed) return true;
   const bool inside = x >= kBoxLeft && x < kBoxLeft + kBoxWidth && y >= kBoxTop && y < kBoxTop + kBoxHeight;
@@ -32,9 +43,11 @@ void TPickTryb::setup() {
   titleTxt = getLine(*texts, 1);
   picrossLine = getLine(*texts, 4);
   fillLine = getLine(*texts, 5);
+  stagesLine = getLine(*texts, 7);
   panel = loadImg(dataPrefix + "gfx/gui/pickTryb/panel.png", gfx::IMAGE_DEFAULT);
   if (panel) midHandleImg(*panel);
   font = loadFont(dataPrefix + "gfx/fonts/font.ttf", 36);
+  labelFont = loadFont(dataPrefix + "gfx/fonts/font2.ttf", 17);
   gui = loadGui(dataPrefix + "gfx/gui/pickTryb/" + language + "/pickTryb.gui");
   pass = {loadImg(dataPrefix + "gfx/gui/pickTryb/off.png", gfx::IMAGE_DEFAULT),
           loadImg(dataPrefix + "gfx/gui/pickTryb/on.png", gfx::IMAGE_DEFAULT)};
@@ -100,6 +113,23 @@ void TPickTryb::_drawStages() {
   };
   drawRow(kCardCentreX[0], maxPicross);
   drawRow(kCardCentreX[1], maxFill);
+  gfx::setAlpha(1);
+  _drawStagesLabels();
+}
+
+// "3 of 10 stages done" over each card's pips.
+void TPickTryb::_drawStagesLabels() {
+  if (!labelFont) return;
+  gfx::setFont(labelFont);
+  const int passed[2] = {maxPicross, maxFill};
+  for (int k = 0; k < 2; ++k) {
+    const std::string text = stagesDoneLabel(stagesLine, passed[k], 10);
+    const float x = std::floor(kCardCentreX[k] - gfx::textWidth(text) / 2), y = kPipsY - 14 - gfx::textHeight();
+    gfx::setAlpha(alpha);
+    gfx::setColor(255, 240, 214);  // as the lines under the cards
+    gfx::drawText(text, x, y);
+  }
+  gfx::setColor(255, 255, 255);
   gfx::setAlpha(1);
 }
 

@@ -16,6 +16,8 @@ struct StagePip {
   bool blinking;
 };
 StagePip stagePip(int i, int passed);
+// The pips' label: `pattern` with "{done}" and "{all}" replaced by the numbers.
+std::string stagesDoneLabel(const std::string& pattern, int done, int all);
 
 // Whether a press at (x, y) closes the box: a right press anywhere, a left press outside it.
 bool closesModePick(float x, float y, bool leftPressed, bool rightPressed);
@@ -30,6 +32,8 @@ class TPickTryb : public TEkran {
   gfx::FontPtr font;
   std::string titleTxt;
   std::string picrossLine, fillLine;  // what each mode is, under its card
+  std::string stagesLine;             // the label over each card's pips
+  gfx::FontPtr labelFont;
   float stagePer = 0, dStagePer = 0;
   int maxPicross = 0, maxFill = 0;
   int tryb = 0;
@@ -43,6 +47,7 @@ class TPickTryb : public TEkran {
   void _drawPanel();
   void _drawStages();
   void _drawLines();
+  void _drawStagesLabels();
   // The chosen mode: PICROSS or FILL; NO_CHOICE when the player closed the box with its Back
   // button, a right click, or a click outside it.
   int mainloop(TEkran* menu, int picrossPassed, int fillPassed);

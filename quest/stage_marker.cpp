@@ -50,6 +50,10 @@ int stageUnderPointer(const TStage& stage) {
 void drawStage(TStage& stage) {
   plainDrawingState();
   if (stage.img) drawImg(*stage.img, static_cast<float>(stage.x), static_cast<float>(stage.y));
+  // A finished stage carries its seal at the marker's upper right.
+  if (stage.finished && stage.finishedSeal && stage.img)
+    drawImg(*stage.finishedSeal, static_cast<float>(stage.x) + imgWidth(*stage.img) * 0.35f,
+            static_cast<float>(stage.y) - imgHeight(*stage.img) * 0.35f);
 }
 
 void drawStageOver(TStage& stage) {

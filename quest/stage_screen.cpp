@@ -1,10 +1,13 @@
 #include "quest/stage_screen.h"
 
+#include <cmath>
+
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/screens.h"
 #include "gui/gui.h"
 #include "quest/level_manager.h"
+#include "quest/level_thumbnail.h"
 #include "quest/map_screen.h"
 #include "quest/profile.h"
 #include "quest/quest_context.h"
@@ -14,6 +17,9 @@
 TStageScreen* stageScreen = nullptr;
 
 namespace {
+
+// The longest side of a solved level's picture on its button, before the grid's scale.
+constexpr int kThumbnailSide = 44;
 
 TImgPtr loadButton(const std::string& file) {
   TImgPtr img = loadImg(dataPrefix + "gfx/gui/stageScreen/" + file, gfx::IMAGE_DEFAULT);
@@ -31,6 +37,7 @@ void TStageScreen::setup() {
   back = gfx::loadImage(dataPrefix + "gfx/gui/stageScreen/back.jpg");
   storyFont = loadFont(dataPrefix + "gfx/fonts/font.ttf", 24);
   titleFont = loadFont(dataPrefix + "gfx/fonts/font.ttf", 32);
+  numberFont = loadFont(dataPrefix + "gfx/fonts/font2.ttf", 17);
   levelImg = {loadButton("level.png"), loadButton("level1.png"), loadButton("level2.png")};
   levelImgOver = {loadButton("levelOver.png"), loadButton("level1Over.png")};
   levelImgAct = {loadButton("levelAct.png"), loadButton("level1Act.png")};
@@ -77,6 +84,8 @@ void TStageScreen::_prepareLevels() {
     for (const auto& level : stage->levels) {
       level->unlocked = p->QUEST_LevelUnlocked(stage->id, level->id);
       level->played = p->QUEST_LevelPlayed(stage->id, level->id);
+      // Made anew each time: pictures are let go between screens.
+      level->thumbnail = level->played ? makeLevelThumbnail(dataPrefix + level->url, kThumbnailSide) : nullptr;
     }
   const TStageGrid grid = stageGridFor(stage ? static_cast<int>(stage->levels.size()) : 0);
   maxA = grid.maxA;
@@ -265,15 +274,38 @@ void TStageScreen::_drawLevels() {
     if (level->played) {
       if (current) put(levelImgAct[0], x, y);
       put(over ? levelImgOver[0] : levelImg[0], x, y);
+      if (level->thumbnail) gfx::drawImage(*level->thumbnail, x, y);
     } else if (level->unlocked) {
       if (current) put(levelImgAct[1], x + 4, y + 5);
       put(over ? levelImgOver[1] : levelImg[1], x, y);
     } else {
       put(levelImg[2], x, y);
     }
+    _drawLevelNumber(i, x, y);
   }
   gfx::setScale(1, 1);
   gfx::setAlpha(1);
+}
+
+// The level's number on a small ink tab at its button's upper left.
+void TStageScreen::_drawLevelNumber(int number, float x, float y) {
+  if (!numberFont || !levelImg[2]) return;
+  float keepX = 1, keepY = 1;
+  gfx::getScale(keepX, keepY);
+  const float keepAlpha = gfx::getAlpha();
+  gfx::setScale(1, 1);
+  gfx::setFont(numberFont);
+  const std::string text = std::to_string(number);
+  const float w = gfx::textWidth(text) + 10, h = gfx::textHeight() + 2;
+  const float left = std::floor(x - imgWidth(*levelImg[2]) * drawS / 2 - 4), top = std::floor(y - imgHeight(*levelImg[2]) * drawS / 2 - 6);
+  gfx::setColor(59, 35, 48);
+  gfx::setAlpha(keepAlpha * 0.9f);
+  gfx::drawRect(left, top, w, h);
+  gfx::setColor(255, 246, 224);
+  gfx::setAlpha(keepAlpha);
+  gfx::drawText(text, left + 5, top + 1);
+  gfx::setColor(255, 255, 255);
+  gfx::setScale(keepX, keepY);
 }
 
 void TStageScreen::_drawStory() {

@@ -43,6 +43,7 @@ class TStageScreen : public TEkran {
   int actStageId = 0;
   TStoryPartPtr actStory;
   gfx::FontPtr titleFont;
+  gfx::FontPtr numberFont;
   std::string stageTitle;
   int maxA = 0;
   int stepW = 0, stepH = 0;
@@ -61,6 +62,7 @@ class TStageScreen : public TEkran {
   virtual void _drawBack();
   virtual void _drawPanel();
   virtual void _drawLevels();
+  void _drawLevelNumber(int number, float x, float y);
   virtual void _drawStory();
   virtual void _updateLevels();
   virtual void _updateStoryAlpha();

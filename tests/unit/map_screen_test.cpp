@@ -136,6 +136,16 @@ TEST_F(MapScreenTest, PreparingShowsOpenedStagesAndAnimatesOnlyNewOnes) {
   EXPECT_EQ(profile->GetActScreen(), "MAP-SCREEN");
 }
 
+TEST_F(MapScreenTest, AFinishedStageIsMarked) {
+  profile->QUEST_GetStageData(2)->unlocked = 1;
+  for (int level = 1; level <= 2; ++level) profile->QUEST_GetLevelData(1, level)->played = 1;
+  profile->QUEST_GetLevelData(2, 1)->played = 1;
+  map.prepare();
+  ASSERT_EQ(map.stages.size(), 2u);
+  EXPECT_EQ(map.stages[0]->finished, 1) << "both levels of stage 1 played";
+  EXPECT_EQ(map.stages[1]->finished, 0) << "one of three levels of stage 2 played";
+}
+
 TEST_F(MapScreenTest, PlayOpensTheFirstUnfinishedStageOrNothing) {
   profile->QUEST_GetStageData(2)->unlocked = 1;
   map.prepare();

@@ -56,6 +56,12 @@ TEST(PickTryb, PipsShowPassedStagesAndBlinkTheNextOne) {
   EXPECT_EQ(row(10), "oooooooooo");  // all passed: nothing left to blink
 }
 
+TEST(PickTryb, PipsLabelSaysHowManyStagesAreDone) {
+  EXPECT_EQ(stagesDoneLabel("{done} of {all} stages done", 3, 10), "3 of 10 stages done");
+  EXPECT_EQ(stagesDoneLabel("{all}: {done}", 0, 10), "10: 0");
+  EXPECT_EQ(stagesDoneLabel("no numbers", 3, 10), "no numbers");
+}
+
 // The box covers (192, 144) to (832, 624): a left press outside it, or a right press anywhere,
 // closes it without a choice.
 TEST(PickTryb, PressesThatCloseTheBox) {

@@ -11,6 +11,7 @@
 #include "generator.h"
 #include "style.h"
 #include "text.h"
+#include "widgets.h"
 
 namespace art {
 
@@ -53,14 +54,14 @@ void drawDigit(Canvas& c, const TypeFace& face, const DigitMetrics& m, int digit
   cairo_fill(cr);
 }
 
-// The tick badge of a satisfied number: a white tick on a teal disc, ringed in ink (the
-// "second" one, for dark discs, in gold).
-void drawMarker(Canvas& c, bool second) {
+}  // namespace
+
+void drawTickBadge(Canvas& c, const Rgb& ring) {
   cairo_t* cr = c.cr();
   const double d = c.width();
   const double r = d / 2 - 0.5;
   cairo_arc(cr, d / 2, d / 2, r, 0, 2 * M_PI);
-  setColour(cr, second ? style::kHoney : style::kInk);
+  setColour(cr, ring);
   cairo_fill(cr);
   cairo_arc(cr, d / 2, d / 2, r - std::max(1.0, d / 9), 0, 2 * M_PI);
   setColour(cr, darken(style::kTeal, 0.25));
@@ -74,6 +75,8 @@ void drawMarker(Canvas& c, bool second) {
   setColour(cr, {1, 1, 1});
   cairo_stroke(cr);
 }
+
+namespace {
 
 // The backing disc: white (tinted by the game), an ink ring, and a cream halo outside it.
 void drawDisc(Canvas& c) {
@@ -111,7 +114,8 @@ void generateDigits(Context& ctx) {
     const int d = std::max(10, static_cast<int>(std::lround(m.height * 0.55)));
     for (bool second : {false, true}) {
       Canvas c(d, d);
-      drawMarker(c, second);
+      // The satisfied number's tick; the one for dark discs is ringed in gold.
+      drawTickBadge(c, second ? style::kHoney : style::kInk);
       ctx.out.png(c, std::string("gfx/gui/game/") + (second ? "bpoint" : "point") + std::to_string(s) + ".png");
     }
     const int disc = static_cast<int>(std::lround(ctx.tilePitch[std::max(1, s)] * 0.8));

@@ -402,6 +402,10 @@ void generateMap(Context& ctx) {
   Canvas over(44, 44);
   paintStageMarkerOver(over);
   ctx.out.png(over, "gfx/stages/markerOver.png");
+  // The seal of a finished stage, at its marker's upper right.
+  Canvas finished(24, 24);
+  drawTickBadge(finished, style::kHoney);
+  ctx.out.png(finished, "gfx/stages/finished.png");
 
   for (const auto& [file, label] : {std::pair{"play", "Play"}, std::pair{"menu", "Menu"}})
     for (int hover = 0; hover < 2; ++hover) {

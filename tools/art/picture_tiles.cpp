@@ -189,6 +189,7 @@ void writeAtiles(Context& ctx, const std::vector<PaletteEntry>& palette) {
   for (std::size_t n = 0; n < palette.size(); ++n) {
     kv.open("tile" + std::to_string(n + 1));
     kv.number("id", {palette[n].id});
+    kv.number("rgb", {palette[n].r, palette[n].g, palette[n].b});
     for (int s = 0; s < style::kTileCount; ++s)
       kv.string("gfx" + std::to_string(s),
                 "gfx/atiles/t" + std::to_string(palette[n].id) + "_" + std::to_string(s) + ".png");

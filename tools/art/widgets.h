@@ -25,5 +25,8 @@ void hoverRing(cairo_t* cr, const std::function<void()>& insetPath);
 using ButtonSymbol = std::function<void(cairo_t* cr, double cx, double cy, double r)>;
 // A round glossy honey button filling the square canvas, with its symbol.
 void drawRoundButton(Canvas& c, bool over, const ButtonSymbol& symbol);
+// A white tick on a teal disc ringed in `ring`, filling the square canvas: a satisfied Fill
+// number, a finished stage on the map.
+void drawTickBadge(Canvas& c, const Rgb& ring);
 
 }  // namespace art
