@@ -23,10 +23,13 @@ void emitGatheringLight(TParticleList& list) {
                  f(523 + rnd(0, 35)), f(58 + rnd(0, 35)), 541, 264, {37, 111, 211}, 1, 0, 1, 2, 0, 360,
                  gfx::BLEND_LIGHT, rnd(0, 150), 3000, &list);
   }
-  for (int k = 0; k < 26; ++k) {
+  // The fire's flames: warm and faint each, so that together they glow as a fire, not a
+  // white blob.
+  for (int k = 0; k < 12; ++k) {
     const int e = 551 + rnd(-25, 25);
-    emitParticle(rnd(0, 1), f(554 + rnd(-50, 50)), f(e), f(554 + rnd(-10, 10)), f(e - rnd(80, 120)), 554, f(e),
-                 {255, 255, 255}, 1, 0, 0.5f, 1.5f, 0, 0, gfx::BLEND_LIGHT, rnd(0, 100), 1500, &list);
+    emitParticle(rnd(0, 1), f(554 + rnd(-40, 40)), f(e), f(554 + rnd(-10, 10)), f(e - rnd(70, 110)), 554, f(e),
+                 {255, f(rnd(120, 170)), f(rnd(40, 70))}, 0.35f, 0, 0.5f, 1.3f, 0, 0, gfx::BLEND_LIGHT, rnd(0, 100),
+                 1500, &list);
   }
 }
 

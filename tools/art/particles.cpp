@@ -2,6 +2,7 @@
 //   p0 soft dot, p1 four-point sparkle, p2 dot with halo, p3 streak, p4 ember,
 //   p5..p7 cumulus puffs (map clouds, intro smoke), p8 and p9 round smoke/fog puffs.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -62,7 +63,8 @@ void puff(Canvas& c, std::uint64_t seed, int lobes, double flatness, double shad
     const double x = w * (0.2 + 0.6 * t) + rng.uniform(-w * 0.04, w * 0.04);
     const double bulge = std::sin(t * M_PI);
     const double r = h * (0.16 + 0.2 * bulge) * rng.uniform(0.85, 1.15);
-    const double y = base - r * (0.4 + 0.5 * bulge) * (1 - flatness * 0.3);
+    // A lobe cut off by the canvas would give the puff a straight top edge.
+    const double y = std::max(base - r * (0.4 + 0.5 * bulge) * (1 - flatness * 0.3), r + h / 10);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     const double g = 1 - shade;
     setVerticalGradient(cr, y - r, y + r, {1, 1, 1}, {g, g, g}, alpha);

@@ -147,7 +147,8 @@ void paintVillageFeast(Context& ctx) {
   }
   for (int i = 0; i < 8; ++i) {
     const double x = 150 + i * 100 + rng.uniform(-20, 20);
-    druid(cr, x, 700 + rng.uniform(-10, 30), 120 + rng.uniform(0, 30),
+    // Their feet stay above the caption band, which covers the picture below about 640.
+    druid(cr, x, 615 + rng.uniform(-10, 15), 110 + rng.uniform(0, 25),
           {bannerColour(i % 4), style::kCream, i % 3 == 0 ? Headwear::Wreath : Headwear::Bare,
            i % 2 ? Carried::Lantern : Carried::Branch, 0, rgb8(110, 70, 40), 1});
   }
