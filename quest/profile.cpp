@@ -138,6 +138,16 @@ void TProfile::QUEST_PutData(int value) {
   QUEST_GetLevelData(*actStageId(), *actLevelId())->played = value;
 }
 
+TNewRecords TProfile::QUEST_RecordWin(const TLevelResult& win) {
+  if (!actStageId()) return {};
+  return mergeRecords(QUEST_GetLevelData(*actStageId(), *actLevelId())->records, win, tryb == TRYB_PICROSS);
+}
+
+const TLevelRecords* TProfile::QUEST_LevelRecords(int stageId, int levelId) const {
+  const TProfileLevel* level = findLevel(stageId, levelId);
+  return level && level->records.bestTime >= 0 ? &level->records : nullptr;
+}
+
 void TProfile::QUEST_UnlockShowDone(int stageId) {
   if (TProfileStagePtr stage = QUEST_GetStageData(stageId)) stage->unlockShowed = 1;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "puzzle/play_profile.h"
+#include "quest/level_records.h"
 #include "quest/quest_context.h"
 
 class TLevel;
@@ -19,6 +20,7 @@ class TProfileLevel {
   int id = 0;  // level id within its stage
   int played = 0;
   int unlocked = 0;
+  TLevelRecords records;
 };
 using TProfileLevelPtr = std::shared_ptr<TProfileLevel>;
 
@@ -85,6 +87,10 @@ class TProfile : public TPlayProfile {
   TProfileLevelPtr QUEST_GetLevelData(int stageId, int levelId);
   TProfileStagePtr QUEST_GetStageData(int stageId);
   void QUEST_PutData(int value);
+  // Keeps the current level's records better of its win; says which records it bettered.
+  TNewRecords QUEST_RecordWin(const TLevelResult& win);
+  // The records of a level of the current mode; null when it has none.
+  const TLevelRecords* QUEST_LevelRecords(int stageId, int levelId) const;
   std::string QUEST_RestartLevel();
   std::string QUEST_NextLevel();
   // Whether QUEST_NextLevel after the current level leads to the quest's ending.

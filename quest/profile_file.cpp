@@ -26,6 +26,14 @@ const char* const kLevelFillFile = "/levelFill.lvl";
 
 int readInt(const TRCMFile& file, const std::string& key, int index = 0) { return truncToInt(file.getFloat(key, index)); }
 
+// A level's record: -1 (none) when the entry lacks it, as entries written before records do,
+// or when it holds no sensible value.
+int readRecord(const TRCMFile& file, const std::string& key, int index) {
+  if (file.getString(key, index).empty()) return -1;
+  const int value = readInt(file, key, index);
+  return value >= 0 ? value : -1;
+}
+
 void setInt(TRCMFile& file, const std::string& key, int value, int index = 0) {
   file.setFloat(key, static_cast<float>(value), index);
 }
@@ -46,6 +54,10 @@ void saveStages(TRCMFile& file, const std::string& group, const std::vector<TPro
       setInt(file, levelKey, stage.levels[j]->id, 0);
       setInt(file, levelKey, stage.levels[j]->played, 1);
       setInt(file, levelKey, stage.levels[j]->unlocked, 2);
+      const TLevelRecords& records = stage.levels[j]->records;
+      setInt(file, levelKey, records.bestTime, 3);
+      setInt(file, levelKey, records.bestMistakes, 4);
+      setInt(file, levelKey, records.bestScore, 5);
     }
   }
 }
@@ -72,6 +84,7 @@ std::vector<TProfileStagePtr> readStages(const TRCMFile& file, const std::string
       level->id = readInt(file, levelKey, 0);
       level->played = readInt(file, levelKey, 1);
       level->unlocked = readInt(file, levelKey, 2);
+      level->records = {readRecord(file, levelKey, 3), readRecord(file, levelKey, 4), readRecord(file, levelKey, 5)};
       stage->levels.push_back(level);
     }
     stages.push_back(stage);

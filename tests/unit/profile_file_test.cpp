@@ -2,6 +2,7 @@
 // by earlier profiles of the same name, and damaged files.
 #include <filesystem>
 
+#include "profile_before_records.h"
 #include "quest_fixture.h"
 #include "resources/rcm_file.h"
 
@@ -36,8 +37,8 @@ const char* const kKnownProfileDat =
     "\t\t\tlevels = 2\n"
     "\t\t\tunlockShow = 1\n"
     "\t\t\tstoryRead = 1\n"
-    "\t\t\tlevel1 = 1, 1, 1\n"
-    "\t\t\tlevel2 = 2, 1, 1\n"
+    "\t\t\tlevel1 = 1, 1, 1, 75, 2, 640\n"
+    "\t\t\tlevel2 = 2, 1, 1, -1, -1, -1\n"
     "\t\t}\n"
     "\n"
     "\t\tstage2 {\n"
@@ -47,7 +48,7 @@ const char* const kKnownProfileDat =
     "\t\t\tlevels = 1\n"
     "\t\t\tunlockShow = 1\n"
     "\t\t\tstoryRead = 0\n"
-    "\t\t\tlevel1 = 1, 0, 1\n"
+    "\t\t\tlevel1 = 1, 0, 1, -1, -1, -1\n"
     "\t\t}\n"
     "\n"
     "\t}\n"
@@ -85,6 +86,7 @@ class ProfileFileTest : public QuestTest {
       level->played = 1;
       level->unlocked = 1;
     }
+    profile->QUEST_GetLevelData(1, 1)->records = {75, 2, 640};
     profile->QUEST_GetStageData(2)->unlocked = 1;
     profile->QUEST_GetStageData(2)->unlockShowed = 1;
     profile->QUEST_GetLevelData(2, 1)->unlocked = 1;
@@ -129,6 +131,11 @@ TEST_F(ProfileFileTest, ReadsBackWhatItWrote) {
   EXPECT_EQ(loaded->QUEST_LevelPlayed(1, 2), 1);
   EXPECT_EQ(loaded->QUEST_LevelUnlocked(2, 1), 1);
   EXPECT_EQ(loaded->QUEST_StageFinished(1), 1);
+  ASSERT_NE(loaded->QUEST_LevelRecords(1, 1), nullptr);
+  EXPECT_EQ(loaded->QUEST_LevelRecords(1, 1)->bestTime, 75);
+  EXPECT_EQ(loaded->QUEST_LevelRecords(1, 1)->bestMistakes, 2);
+  EXPECT_EQ(loaded->QUEST_LevelRecords(1, 1)->bestScore, 640);
+  EXPECT_EQ(loaded->QUEST_LevelRecords(1, 2), nullptr) << "played before records were kept";
   ASSERT_TRUE(loaded->levelPicross);
   EXPECT_EQ(loaded->levelPicross->rows, saved->levelPicross->rows);
   EXPECT_EQ(loaded->levelFill, nullptr);
@@ -136,6 +143,28 @@ TEST_F(ProfileFileTest, ReadsBackWhatItWrote) {
   const std::string first = read(profileFolder("65_110_110") + "/profile.dat");
   ASSERT_TRUE(loaded->Save());
   EXPECT_EQ(read(profileFolder("65_110_110") + "/profile.dat"), first);
+}
+
+TEST_F(ProfileFileTest, AFileFromBeforeRecordsLoadsWithoutRecordsAndIsSavedInTheNewForm) {
+  const std::string folder = profileFolder("80_76_65_89_69_82");
+  write(folder + "/profile.dat", kProfileBeforeRecords);
+  auto loaded = LoadProfile(folder + "/profile.dat", &context);
+  EXPECT_EQ(loaded->howLoaded(), ProfileLoad::WHOLE);
+  EXPECT_EQ(loaded->name, "PLAYER");
+  EXPECT_EQ(loaded->QUEST_LevelPlayed(0, 1), 1);
+  EXPECT_EQ(loaded->QUEST_LevelRecords(0, 1), nullptr);
+  ASSERT_TRUE(loaded->Save());
+  const std::string resaved = read(folder + "/profile.dat");
+  EXPECT_NE(resaved.find("\t\t\tlevel1 = 1, 1, 0, -1, -1, -1\n"), std::string::npos) << resaved;
+  EXPECT_EQ(resaved.find("level1 = 1, 1, 0\n"), std::string::npos) << "no entry keeps the old form";
+
+  // The lesson in progress (the second) won: its records are kept, the first lesson's stay none.
+  loaded->QUEST_PutData(1);
+  EXPECT_FALSE(loaded->QUEST_RecordWin({42, 1, 300}).any()) << "first records better none";
+  ASSERT_TRUE(loaded->Save());
+  const std::string saved = read(folder + "/profile.dat");
+  EXPECT_NE(saved.find("level1 = 1, 1, 0, -1, -1, -1\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("level2 = 2, 1, 0, 42, 1, 300\n"), std::string::npos) << saved;
 }
 
 TEST_F(ProfileFileTest, ALevelFileStaysWhenNoLevelIsInProgress) {

@@ -13,7 +13,8 @@ using questtest::QuestTest;
 
 namespace {
 
-// Ann at Picross stage 2 with five level records, and one Fill stage record.
+// Ann at Picross stage 2 with five level records (one with its best results), and one Fill
+// stage record.
 std::string annProfileDat() {
   return "profile {\n\n"
          "\tdata {\n\t\tname = \"ANN\"\n\t\ttryb = 1\n\t\tgameType = \"NORMAL\"\n"
@@ -22,9 +23,9 @@ std::string annProfileDat() {
          "\t\ttool = 0\n\t}\n\n"
          "\tstagesPicross {\n\t\ti = 2\n"
          "\t\tstage1 {\n\t\t\tid = 1\n\t\t\tplayed = 1\n\t\t\tunlocked = 0\n\t\t\tlevels = 2\n\t\t\tunlockShow = 1\n"
-         "\t\t\tstoryRead = 1\n\t\t\tlevel1 = 1, 1, 1\n\t\t\tlevel2 = 2, 1, 1\n\t\t}\n\n"
+         "\t\t\tstoryRead = 1\n\t\t\tlevel1 = 1, 1, 1, 75, 2, 640\n\t\t\tlevel2 = 2, 1, 1, -1, -1, -1\n\t\t}\n\n"
          "\t\tstage2 {\n\t\t\tid = 2\n\t\t\tplayed = 0\n\t\t\tunlocked = 1\n\t\t\tlevels = 3\n\t\t\tunlockShow = 1\n"
-         "\t\t\tstoryRead = 0\n\t\t\tlevel1 = 1, 1, 1\n\t\t\tlevel2 = 2, 1, 1\n\t\t\tlevel3 = 3, 0, 1\n\t\t}\n\n"
+         "\t\t\tstoryRead = 0\n\t\t\tlevel1 = 1, 1, 1, -1, -1, -1\n\t\t\tlevel2 = 2, 1, 1, -1, -1, -1\n\t\t\tlevel3 = 3, 0, 1, -1, -1, -1\n\t\t}\n\n"
          "\t}\n\n"
          "\tstagesFill {\n\t\ti = 1\n"
          "\t\tstage1 {\n\t\t\tid = 1\n\t\t\tplayed = 0\n\t\t\tunlocked = 1\n\t\t\tlevels = 0\n\t\t\tunlockShow = 0\n"
@@ -77,7 +78,7 @@ TEST_F(ProfileRecoveryTest, ADamagedFileKeepsWhatCanBeReadAndIsCopiedAsideBefore
     int stage;         // Picross stage read back
   } cases[] = {
       {"three bytes cut off the end", whole.substr(0, whole.size() - 3), ProfileLoad::RECOVERED, 5, 2},
-      {"cut in the second stage", whole.substr(0, whole.find("level2 = 2, 1, 1\n\t\t\tlevel3")), ProfileLoad::RECOVERED, 3, 2},
+      {"cut in the second stage", whole.substr(0, whole.find("level2 = 2, 1, 1, -1, -1, -1\n\t\t\tlevel3")), ProfileLoad::RECOVERED, 3, 2},
       {"a stray quote", whole.substr(0, 40) + "\"" + whole.substr(40), ProfileLoad::RECOVERED, 5, 2},
       {"junk at the end", whole + "\x01\x02 }}}} {{ junk", ProfileLoad::RECOVERED, 5, 2},
       {"groups nested too deep", tooDeep, ProfileLoad::RECOVERED, 5, 2},
