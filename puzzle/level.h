@@ -3,6 +3,7 @@
 // score, time, background and music. Serves both kinds: tryb 1 Picross, tryb 0 Fill.
 
 #include "platform/gfx.h"
+#include "puzzle/fill_history.h"
 
 #include <memory>
 #include <string>
@@ -70,6 +71,7 @@ class TLevel {
   std::string unplayable;
   // Told what happens in play; the game screen hands its own to the level it plays.
   TPlayEvents* events = nullptr;
+  TFillHistory history;  // Fill: the strokes to undo and redo
 
   TLevel();
   ~TLevel();

@@ -183,6 +183,7 @@ void TMainGame::_prepareSelf() {
     if (TGuiObjectPtr show = gui->GetObject("show")) show->setState(picross() ? 0 : 1, picross() ? 0 : 1);
   playProfile().SetActScreen("MAIN-GAME");
   lastShowTile = nullptr;
+  _prepareUndo();
   oldTool = static_cast<float>(playProfile().tool);
   state = BEGIN;
   lost = false;
@@ -341,7 +342,7 @@ void TMainGame::WIN() {
     globalSnd->hideMusic();
     globalSnd->playMySound("win");
   }
-  trace::event("win");
+  trace::event("win", {{"time", static_cast<long long>(level ? level->time : 0)}});
   WINNormal();
 }
 
@@ -503,6 +504,7 @@ void TMainGame::CONTROL_GUI() {
   if (!gui) return;
   if (gui->clickedItem("pause")) goMenu();
   if (gui->clickedItem("show")) goShow();
+  CONTROL_UNDO();
 }
 
 void TMainGame::goMenu() {

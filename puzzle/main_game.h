@@ -138,6 +138,8 @@ class TMainGame : public TEkran {
   void goMapScreen();
   void CONTROL_KEYBOARD();
   void CONTROL_GUI();
+  void CONTROL_UNDO();  // Fill: undo and redo (main_game_undo.cpp)
+  void _prepareUndo();
 
   std::vector<std::shared_ptr<TATile>> GetTilesFromTo(const TATile& a, const TATile& b) const;
   bool ShowTileArizona(TATile& tile, int delayMs);

@@ -39,6 +39,7 @@ void TMainGame::_updateTilesOver() {
   for (int k = 0; k < 20; ++k)
     if (colorsTiles[k] != colorsDone[k]) koloryOk = 0;
   if (picmaActionType != 0) return;
+  if (!mouse.leftHolded && !mouse.rightHolded) level->history.endStroke();
   _updateFillPainting();
   dButA = 0;
   if (isWin && koloryOk) WIN();

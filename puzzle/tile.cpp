@@ -56,6 +56,7 @@ void TTile::putColorByUser2(const std::shared_ptr<TColor>& colour, int action) {
 
 void TTile::putColorByUser_NORMAL(const std::shared_ptr<TColor>& colour) {
   if (!colour) return;
+  if (_level) _level->history.touch(*this);
   if (colour->isCross()) {
     putColor.reset();
     toggleCross(handLastColor());
@@ -74,6 +75,7 @@ void TTile::putColorByUser_NORMAL(const std::shared_ptr<TColor>& colour) {
 void TTile::putColorByUser_NORMAL2(const std::shared_ptr<TColor>& colour, int action) {
   if (TPlayEvents* told = events()) told->fillStroke(*this);
   if (!colour) return;
+  if (_level) _level->history.touch(*this);
   if (colour->isCross()) {
     const auto last = handLastColor();
     if (putColor && putColor == last) putColor.reset();
@@ -97,12 +99,14 @@ void TTile::putColorByUser_NORMAL2(const std::shared_ptr<TColor>& colour, int ac
 void TTile::putXByUser_RIGHTHOLDED(int /*action*/) {
   if (holded) return;
   if (TPlayEvents* told = events()) told->fillStroke(*this);
+  if (_level) _level->history.touch(*this);
   const auto last = handLastColor();
   if (putColor && putColor == last) putColor.reset();
   toggleCross(last);
 }
 
 void TTile::Resolve() {
+  if (_level) _level->history.keepAsHinted(*this);
   if (!color) {
     if (_level)
       for (const auto& colour : _level->availableColors)

@@ -64,6 +64,23 @@ TEST_F(FillPlay, PaintingTheSolutionWins) {
   EXPECT_EQ(count(run.trace, "\"reason\":\"menu\""), 1) << "the won level ends the game screen\n" << run.trace;
 }
 
+// A blue tile too many keeps the level from being won (see below) until it is undone: by
+// Ctrl+Z, then redone and undone again with the side panel's buttons.
+TEST_F(FillPlay, AWrongTileUndoneLetsTheLevelBeWon) {
+  const std::string ctrl = "keydown lctrl\nframes 1\n";
+  const GameRun run = play(paintAllButOne() + clickTile(2, 0) + ctrl + "key z\nframes 2\nkeyup lctrl\nframes 2\n" +
+                           "clickobj redo\nframes 4\nclickobj undo\nframes 4\n" + clickTile(2, 2) + "frames 200\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(count(run.trace, "\"event\":\"win\""), 1) << run.trace;
+}
+
+TEST_F(FillPlay, AWrongTileRedoneKeepsTheLevelFromBeingWon) {
+  const GameRun run = play(paintAllButOne() + clickTile(2, 0) + "clickobj undo\nframes 4\nclickobj redo\nframes 4\n" +
+                           clickTile(2, 2) + "frames 200\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(count(run.trace, "\"event\":\"win\""), 0) << run.trace;
+}
+
 TEST_F(FillPlay, ShippedLessonWithFourColoursPaintedToAWin) {
   const std::string level = std::string(NONARIA_DATA_ROOT) + "/data/levels/l-tutorial7.lvl";
   const std::string script = "frames 90\n" + paintSolutionOf(level);

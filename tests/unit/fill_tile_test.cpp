@@ -256,3 +256,79 @@ TEST_F(FillTileTest, ShowHighlightRisesToOneAndAHalfThenFalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// One entry of a history played in order: a stroke over tiles of row 0, or an undo or redo.
+enum class Act { PAINT, UNPAINT, CROSS, UNDO, REDO };
+struct HistoryStep {
+  const char* what;
+  Act act;
+  int colour;                 // in hand for a stroke
+  std::vector<int> columns;   // the stroke's tiles, in the order it passes them
+  bool done;                  // what undo or redo says
+  const char* row;            // row 0 afterwards, tile by tile "paint|crosses"
+};
+
+}  // namespace
+
+TEST_F(FillTileTest, UndoAndRedoGoBackAndForthStrokeByStroke) {
+  const HistoryStep history[] = {
+      {"a drag paints two tiles red", Act::PAINT, kRed, {0, 1}, true, "2| 2| | |"},
+      {"a right click crosses blue", Act::CROSS, kBlue, {2}, true, "2| 2| |3 |"},
+      {"a drag takes red off one tile, passing a blue-crossed one", Act::UNPAINT, kRed, {1, 2}, true, "2| | |3 |"},
+      {"undo puts the red back", Act::UNDO, 0, {}, true, "2| 2| |3 |"},
+      {"undo lifts the cross", Act::UNDO, 0, {}, true, "2| 2| | |"},
+      {"redo crosses again", Act::REDO, 0, {}, true, "2| 2| |3 |"},
+      {"undo", Act::UNDO, 0, {}, true, "2| 2| | |"},
+      {"undo takes the whole drag", Act::UNDO, 0, {}, true, "| | | |"},
+      {"nothing left to undo", Act::UNDO, 0, {}, false, "| | | |"},
+      {"redo brings the drag back whole", Act::REDO, 0, {}, true, "2| 2| | |"},
+      {"after the redo, a new right click crosses blue...", Act::CROSS, kBlue, {3}, true, "2| 2| | |3"},
+      {"...a new stroke drops what was undone", Act::REDO, 0, {}, false, "2| 2| | |3"},
+      {"a stroke that changes nothing leaves no step", Act::UNPAINT, kBlue, {0, 1}, true, "2| 2| | |3"},
+      {"so undo takes the cross", Act::UNDO, 0, {}, true, "2| 2| | |"},
+      {"painting over a tile twice in one drag is one step", Act::PAINT, kBlue, {2, 3, 2}, true, "2| 2| 3| 3|"},
+      {"undo", Act::UNDO, 0, {}, true, "2| 2| | |"},
+  };
+  build({"0000"});
+  auto row = [this] {
+    std::string text;
+    for (int c = 0; c < 4; ++c) text += (c ? " " : "") + marks(at(0, c));
+    return text;
+  };
+  for (const HistoryStep& step : history) {
+    SCOPED_TRACE(step.what);
+    bool done = true;
+    switch (step.act) {
+      case Act::UNDO: done = level->history.undo(); break;
+      case Act::REDO: done = level->history.redo(); break;
+      default:
+        hold(step.colour, step.colour);
+        for (int c : step.columns) {
+          if (step.act == Act::CROSS) at(0, c).putXByUser_RIGHTHOLDED(1);
+          else at(0, c).putColorByUser2(screen.pickedColor, step.act == Act::PAINT ? 1 : 0);
+        }
+        level->history.endStroke();
+    }
+    EXPECT_EQ(done, step.done);
+    EXPECT_EQ(row(), step.row);
+  }
+}
+
+TEST_F(FillTileTest, UndoNeverTakesBackWhatAHintPainted) {
+  build({"22"});
+  hold(kBlue, kBlue);
+  at(0, 0).putXByUser_RIGHTHOLDED(1);  // a wrong cross: red belongs there
+  at(0, 1).putXByUser_RIGHTHOLDED(1);
+  level->history.endStroke();
+  at(0, 0).Resolve();  // a hint paints the tile
+  const std::string hinted = marks(at(0, 0));
+  EXPECT_EQ(hinted.substr(0, 2), "2|");
+  EXPECT_TRUE(level->history.undo()) << "the stroke still holds the other tile";
+  EXPECT_EQ(marks(at(0, 0)), hinted) << "the hint's tile stays as the hint left it";
+  EXPECT_EQ(marks(at(0, 1)), "|");
+  EXPECT_TRUE(level->history.redo());
+  EXPECT_EQ(marks(at(0, 0)), hinted);
+  EXPECT_EQ(marks(at(0, 1)), "|3");
+}

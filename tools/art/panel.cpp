@@ -168,6 +168,30 @@ void showSymbol(cairo_t* cr, double cx, double cy, double r) {
   cairo_fill(cr);
 }
 
+// A hooked arrow turning back (undo), or mirrored, forward (redo).
+void turnArrow(cairo_t* cr, double cx, double cy, double r, bool forward) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  if (forward) cairo_scale(cr, -1, 1);
+  setColour(cr, style::kInk);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, r * 0.18);
+  cairo_arc(cr, r * 0.05, r * 0.12, r * 0.36, -M_PI / 2, M_PI / 2);
+  cairo_line_to(cr, -r * 0.3, r * 0.48);
+  cairo_move_to(cr, r * 0.05, -r * 0.24);
+  cairo_line_to(cr, -r * 0.22, -r * 0.24);
+  cairo_stroke(cr);
+  cairo_move_to(cr, -r * 0.5, -r * 0.24);
+  cairo_line_to(cr, -r * 0.16, -r * 0.5);
+  cairo_line_to(cr, -r * 0.16, r * 0.02);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void undoSymbol(cairo_t* cr, double cx, double cy, double r) { turnArrow(cr, cx, cy, r, false); }
+void redoSymbol(cairo_t* cr, double cx, double cy, double r) { turnArrow(cr, cx, cy, r, true); }
+
 }  // namespace
 
 // Cream lettering with an ink outline and a soft drop shadow, centred in the canvas.
@@ -255,11 +279,15 @@ void generatePanel(Context& ctx) {
     Canvas button(168, 54);
     drawPill(button, over);
     ctx.out.png(button, "gfx/gui/game/button" + std::to_string(over) + ".png");
-    Canvas pause(64, 64), show(64, 64);
-    drawRoundButton(pause, over, pauseSymbol);
-    drawRoundButton(show, over, showSymbol);
-    ctx.out.png(pause, std::string("gfx/gui/game/pause") + (over ? "Over" : "") + ".png");
-    ctx.out.png(show, std::string("gfx/gui/game/show") + (over ? "Over" : "") + ".png");
+    const struct {
+      const char* name;
+      void (*symbol)(cairo_t*, double, double, double);
+    } roundButtons[] = {{"pause", pauseSymbol}, {"show", showSymbol}, {"undo", undoSymbol}, {"redo", redoSymbol}};
+    for (const auto& round : roundButtons) {
+      Canvas button(64, 64);
+      drawRoundButton(button, over, round.symbol);
+      ctx.out.png(button, std::string("gfx/gui/game/") + round.name + (over ? "Over" : "") + ".png");
+    }
   }
 }
 
