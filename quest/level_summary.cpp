@@ -37,6 +37,9 @@ void TLevelSummary::setup() {
   txtMistakes = getLine(*texts, 4);
   txtLevelTime = getLine(*texts, 5);
   txtAreYouSure = getLine(*texts, 6);
+  txtNewTime = getLine(*texts, 11);
+  txtNewMistakes = getLine(*texts, 12);
+  txtNewScore = getLine(*texts, 13);
   font = loadFont(dataPrefix + "gfx/fonts/font.ttf", 24);
   font2 = loadFont(dataPrefix + "gfx/fonts/font.ttf", 36);
   panel = loadImg(dataPrefix + "gfx/gui/levelSummary/panel.png", gfx::IMAGE_DEFAULT);
@@ -56,10 +59,20 @@ void TLevelSummary::prepare() {
   fade = 0;
   dFade = 0;
   wynik = "";
+  if (mainGame && mainGame->level) {
+    levelTime = mainGame->level->time;
+    levelScore = mainGame->level->score;
+    mistakes = mainGame->level->mistakes;
+  }
   // The win is recorded before the player chooses, so a replay replays a played level.
   TProfile* profile = profileManager ? profileManager->profile.get() : nullptr;
+  newRecords.clear();
   if (profile) {
     profile->QUEST_PutData(1);
+    const TNewRecords bettered = profile->QUEST_RecordWin({levelTime, mistakes, levelScore});
+    for (const auto& [set, text] : {std::pair{bettered.time, &txtNewTime}, std::pair{bettered.mistakes, &txtNewMistakes},
+                                    std::pair{bettered.score, &txtNewScore}})
+      if (set) newRecords += (newRecords.empty() ? "" : "   ") + *text;
     tryb = profile->tryb;
     numerLevelu = profile->CountLevelNumber();
     const int* stage = profile->actStageId();
@@ -71,11 +84,6 @@ void TLevelSummary::prepare() {
   else if (profile && profile->QUEST_TutorialLevel() > 0)
     plate = fillIn(txtTutorial, {std::to_string(profile->QUEST_TutorialLevel()), std::to_string(tutorialLevels(tryb))});
   const bool ending = profile && profile->QUEST_NextIsEnding();
-  if (mainGame && mainGame->level) {
-    levelTime = mainGame->level->time;
-    levelScore = mainGame->level->score;
-    mistakes = mainGame->level->mistakes;
-  }
   statA = dStatA = 0;
   if (gui) {
     // On the quest's last level the way on is the ending, and its button says so.
@@ -131,6 +139,7 @@ void TLevelSummary::draw() {
   _drawBack();
   _drawPanel();
   _drawLevel();
+  _drawNewRecords();
   _drawStats();
   _drawGUI();
   _drawFade();
@@ -172,6 +181,14 @@ void TLevelSummary::_drawLevel() {
   gfx::setColor(255, 255, 255);
   gfx::setAlpha(alpha);
   gfx::drawText(name, static_cast<float>(512 - half), 540);
+}
+
+void TLevelSummary::_drawNewRecords() {
+  if (newRecords.empty() || !font) return;
+  gfx::setFont(font);
+  gfx::setAlpha(alpha);
+  _drawMyText(newRecords, 512 - static_cast<int>(gfx::textWidth(newRecords)) / 2, 122, 0);
+  gfx::setColor(255, 255, 255);
 }
 
 void TLevelSummary::_drawMyText(const std::string& text, int x, int y, int white) {

@@ -15,7 +15,9 @@ class TLevelSummary : public TEkran {
   gfx::FontPtr font, font2;
   TImgPtr panel, panelIn;
   std::string txtWellDone, txtLevelScore, txtMistakes, txtLevelTime, txtAreYouSure, txtTutorial;
+  std::string txtNewTime, txtNewMistakes, txtNewScore;
   std::string plate;  // the level's name, or its place in the tutorial
+  std::string newRecords;  // the records this win bettered, "" when none
   int levelScore = 0, levelTime = 0, mistakes = 0;
   TLevelNames namesArizona, namesPicma;
   float statA = 0, dStatA = 0;
@@ -32,6 +34,7 @@ class TLevelSummary : public TEkran {
   void _drawLevel();
   void _drawMyText(const std::string& text, int x, int y, int white);
   void _drawStats();
+  void _drawNewRecords();
   void _updateStats();
   void prepare();
   // "NEXT-LEVEL" or "RESTART-LEVEL".

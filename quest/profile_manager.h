@@ -9,6 +9,7 @@
 #include "core/ekran.h"
 #include "platform/gfx.h"
 #include "quest/profile_list.h"
+#include "quest/records_text.h"
 #include "resources/img.h"
 
 class TProfileName;
@@ -26,6 +27,7 @@ class TProfileManager : public TEkran, public TProfileList {
   gfx::FontPtr font, fontTitle;
   TProfilePtr over;  // under the mouse this frame
   std::string txtAlready, txtAreYouSure, txtPlayers;
+  TRecordsText recordsText;
 
   // Drawn behind the manager (the settings screen that opens it); none draws no backdrop.
   TEkran* background = nullptr;
@@ -40,6 +42,8 @@ class TProfileManager : public TEkran, public TProfileList {
   void _drawBack();
   void _drawPanel();
   void _drawProfiles();
+  // Beside the list: the totals of the player under the mouse, else of the one picked.
+  void _drawTotals();
   void _updateButtons();
   void _updateprofiles();
   void prepare();

@@ -1,5 +1,7 @@
 // The profile manager as a screen: the list of players over the settings, and the buttons
 // that make, rename and delete them.
+#include <algorithm>
+
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/screens.h"
@@ -35,6 +37,7 @@ void TProfileManager::setup() {
   panel = loadImg(dataPrefix + "gfx/gui/profileManager/panel.png", gfx::IMAGE_DEFAULT);
   font = loadFont(dataPrefix + "gfx/fonts/font.ttf", 20);
   fontTitle = loadFont(dataPrefix + "gfx/fonts/font.ttf", 32);
+  recordsText.load();
 }
 
 void TProfileManager::prepare() {
@@ -90,6 +93,7 @@ void TProfileManager::draw() {
   _drawBack();
   _drawPanel();
   _drawProfiles();
+  _drawTotals();
   _drawGUI();
 }
 
@@ -141,6 +145,25 @@ void TProfileManager::_drawProfiles() {
       drawCentred(row.name, 500, y);
     }
   }
+}
+
+void TProfileManager::_drawTotals() {
+  const TProfilePtr& shown = over ? over : profile;
+  if (!shown || !font) return;
+  gfx::setFont(font);
+  const std::vector<std::string> lines = recordsText.totalLines(recordTotals(*shown));
+  float width = gfx::textWidth(shown->name);
+  for (const std::string& line : lines) width = std::max(width, gfx::textWidth(line));
+  const float lineH = gfx::textHeight(), pad = 12, x = 716, y = 260;
+  gfx::setBlend(gfx::BLEND_ALPHA);
+  gfx::setColor(30, 22, 12);
+  gfx::setAlpha(0.85f * alpha);
+  gfx::drawRect(x, y - pad, width + 2 * pad, lineH * (lines.size() + 1) + 2 * pad);
+  gfx::setAlpha(alpha);
+  gfx::setColor(255, 206, 34);
+  gfx::drawText(shown->name, x + pad, y);
+  gfx::setColor(255, 255, 255);
+  for (std::size_t k = 0; k < lines.size(); ++k) gfx::drawText(lines[k], x + pad, y + lineH * (k + 1));
 }
 
 void TProfileManager::goNew(TEkran* owner) {

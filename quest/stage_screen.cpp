@@ -1,5 +1,6 @@
 #include "quest/stage_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/frame.h"
@@ -38,6 +39,8 @@ void TStageScreen::setup() {
   storyFont = loadFont(dataPrefix + "gfx/fonts/font.ttf", 24);
   titleFont = loadFont(dataPrefix + "gfx/fonts/font.ttf", 32);
   numberFont = loadFont(dataPrefix + "gfx/fonts/font2.ttf", 17);
+  recordsFont = loadFont(dataPrefix + "gfx/fonts/font.ttf", 20);
+  recordsText.load();
   levelImg = {loadButton("level.png"), loadButton("level1.png"), loadButton("level2.png")};
   levelImgOver = {loadButton("levelOver.png"), loadButton("level1Over.png")};
   levelImgAct = {loadButton("levelAct.png"), loadButton("level1Act.png")};
@@ -226,6 +229,7 @@ void TStageScreen::draw() {
   _drawPanel();
   _drawGUI();
   _drawLevels();
+  _drawLevelRecords();
   _drawStory();
   _drawFade();
 }
@@ -306,6 +310,41 @@ void TStageScreen::_drawLevelNumber(int number, float x, float y) {
   gfx::drawText(text, left + 5, top + 1);
   gfx::setColor(255, 255, 255);
   gfx::setScale(keepX, keepY);
+}
+
+void TStageScreen::_drawLevelRecords() {
+  const TProfile* p = profile();
+  if (!overLevel || !overLevel->played || !stage || !p || storyA > 0) return;
+  const TLevelRecords* records = p->QUEST_LevelRecords(stage->id, overLevel->id);
+  if (!records) return;
+  const std::vector<std::string> lines = recordsText.levelLines(*records);
+  gfx::setFont(recordsFont);
+  float width = 0;
+  for (const std::string& line : lines) width = std::max(width, gfx::textWidth(line));
+  const float lineH = gfx::textHeight(), pad = 10;
+  const float w = width + 2 * pad, h = lineH * lines.size() + 2 * pad;
+  // Beside the level, on the side with room, kept on the screen.
+  int place = 0;
+  for (const auto& level : stage->levels) {
+    if (level == overLevel) break;
+    ++place;
+  }
+  const float half = levelImg[0] ? imgWidth(*levelImg[0]) * drawS / 2 : 40;
+  float x = levelX(place) + half + 8, y = levelY(place) - h / 2;
+  if (x + w > 1014) x = levelX(place) - half - 8 - w;
+  y = std::clamp(y, 10.0f, 758 - h);
+  gfx::setBlend(gfx::BLEND_ALPHA);
+  gfx::setScale(1, 1);
+  gfx::setRotation(0);
+  gfx::setColor(30, 22, 12);
+  gfx::setAlpha(0.85f * alpha);
+  gfx::drawRect(x, y, w, h);
+  gfx::setColor(255, 206, 34);
+  gfx::setAlpha(alpha);
+  gfx::drawRect(x, y, w, h, false);
+  gfx::setColor(255, 255, 255);
+  for (std::size_t k = 0; k < lines.size(); ++k) gfx::drawText(lines[k], x + pad, y + pad + lineH * k);
+  gfx::setAlpha(1);
 }
 
 void TStageScreen::_drawStory() {

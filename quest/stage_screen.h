@@ -12,6 +12,7 @@
 
 #include "core/ekran.h"
 #include "platform/gfx.h"
+#include "quest/records_text.h"
 #include "quest/stage_grid.h"
 #include "quest/stage_story.h"
 #include "resources/img.h"
@@ -38,7 +39,8 @@ class TStageScreen : public TEkran {
   std::array<TImgPtr, 3> levelImg;
   std::array<TImgPtr, 2> levelImgOver;
   std::array<TImgPtr, 2> levelImgAct;
-  gfx::FontPtr storyFont;
+  gfx::FontPtr storyFont, recordsFont;
+  TRecordsText recordsText;
   std::shared_ptr<TLevelData> overLevel;
   int actStageId = 0;
   TStoryPartPtr actStory;
@@ -64,6 +66,7 @@ class TStageScreen : public TEkran {
   virtual void _drawLevels();
   void _drawLevelNumber(int number, float x, float y);
   virtual void _drawStory();
+  void _drawLevelRecords();  // the records of the played level under the mouse
   virtual void _updateLevels();
   virtual void _updateStoryAlpha();
   virtual void _prepareSelf();
