@@ -9,6 +9,7 @@
 #include "puzzle/atile.h"
 #include "puzzle/color.h"
 #include "puzzle/flying_hint.h"
+#include "puzzle/guide_lines.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
@@ -93,6 +94,7 @@ void TMainGame::_drawArizonaLevel() {
   gfx::setScale(level->scale, level->scale);
   TATile::updateTileAnim();
   _drawLevelFrame();
+  drawGuideLines(*level);
   for (auto& row : level->atiles)
     for (auto& t : row) {
       t->draw();
@@ -191,6 +193,7 @@ void TMainGame::_drawMyFrame(int x, int y, float w, float h) {
 void TMainGame::_drawNormalLevel() {
   resetDrawing(1);
   gfx::setScale(level->scale, level->scale);
+  drawGuideLines(*level);
   if (pickedColor) {
     // With the cross in hand the grid is shown against the colour the cross works on.
     const TColor* working = pickedColor->id <= 1 ? lastColor.get() : pickedColor.get();
