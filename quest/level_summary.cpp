@@ -187,7 +187,8 @@ void TLevelSummary::_drawNewRecords() {
   if (newRecords.empty() || !font) return;
   gfx::setFont(font);
   gfx::setAlpha(alpha);
-  _drawMyText(newRecords, 512 - static_cast<int>(gfx::textWidth(newRecords)) / 2, 122, 0);
+  // Under the panel, clear of the picture and the buttons.
+  _drawMyText(newRecords, 512 - static_cast<int>(gfx::textWidth(newRecords)) / 2, 700, 0);
   gfx::setColor(255, 255, 255);
 }
 

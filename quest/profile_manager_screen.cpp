@@ -158,9 +158,11 @@ void TProfileManager::_drawTotals() {
   gfx::setBlend(gfx::BLEND_ALPHA);
   gfx::setColor(30, 22, 12);
   gfx::setAlpha(0.85f * alpha);
-  gfx::drawRect(x, y - pad, width + 2 * pad, lineH * (lines.size() + 1) + 2 * pad);
+  const float boxH = lineH * (lines.size() + 1) + 2 * pad;
+  gfx::drawRect(x, y - pad, width + 2 * pad, boxH);
   gfx::setAlpha(alpha);
   gfx::setColor(255, 206, 34);
+  gfx::drawRect(x, y - pad, width + 2 * pad, boxH, false);
   gfx::drawText(shown->name, x + pad, y);
   gfx::setColor(255, 255, 255);
   for (std::size_t k = 0; k < lines.size(); ++k) gfx::drawText(lines[k], x + pad, y + lineH * (k + 1));

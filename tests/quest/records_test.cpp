@@ -36,26 +36,26 @@ TEST(Records, AReplayWonFasterKeepsTheBetterTime) {
                              "waitscreen mainGame 600\nframes 40\n" +
                              moves +
                              "waitscreen levelSummary 1500\nframes 90\n"
-                             "clickobj play\nwaitscreen mainGame 600\nframes 20\n";
+                             // The stage screen, then the next level, whose start saves the player.
+                             "clickobj play\nwaitscreen stageScreen 600\nframes 60\n"
+                             "clickobj PLAY\nwaitscreen mainGame 600\nframes 20\n";
   const GameRun run = folder.play(script, {"--seed", "7"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> wins = linesWith(run.trace, "\"event\":\"win\"");
   ASSERT_EQ(wins.size(), 2u) << run.trace;
   const long long slower = numberField(wins[0], "time"), faster = numberField(wins[1], "time");
   ASSERT_GT(slower, faster) << "the first win took the ten seconds more";
-  const auto levels = fieldOfLinesWith(run.trace, "\"event\":\"level\"", "path");
-  ASSERT_GE(levels.size(), 2u);
-  EXPECT_TRUE(contains(levels[0], firstLevel)) << levels[0];
-  EXPECT_TRUE(contains(levels[1], firstLevel)) << "the replay plays the same level: " << levels[1];
+  EXPECT_EQ(count(run.trace, "\"path\":\"" + firstLevel + "\""), 2) << "the level, then its replay\n" << run.trace;
 
   auto profile = loadRCMFile(folder.path("xdg/Nonaria/Profiles/65_78_78/profile.dat"));
   const std::string entry = "profile::stagesPicross::stage1::level1";
-  ASSERT_EQ(profile->getString("profile::stagesPicross::stage1::id"), "1");
-  EXPECT_EQ(profile->getString(entry, 0), "1") << "level 1";
-  EXPECT_EQ(profile->getString(entry, 1), "1") << "played";
-  EXPECT_EQ(profile->getString(entry, 3), std::to_string(faster)) << "the better time";
-  EXPECT_EQ(profile->getString(entry, 4), "0") << "the bot makes no mistake";
-  EXPECT_NE(profile->getString(entry, 5), "-1") << "a score is kept";
+  ASSERT_EQ(profile->getFloat("profile::stagesPicross::stage1::id"), 1);
+  auto value = [&](int index) { return static_cast<long long>(profile->getFloat(entry, index)); };
+  EXPECT_EQ(value(0), 1) << "level 1";
+  EXPECT_EQ(value(1), 1) << "played";
+  EXPECT_EQ(value(3), faster) << "the better time";
+  EXPECT_EQ(value(4), 0) << "the bot makes no mistake";
+  EXPECT_GT(value(5), 0) << "a score is kept";
   EXPECT_EQ(count(run.trace, "\"event\":\"message\""), 0) << run.trace;
 }
 
