@@ -42,7 +42,7 @@ void drawGuideLines(const TLevel& level) {
     float thickness;
     int r, g, b;
     float alpha;
-  } strokes[] = {{4, 255, 244, 214, 0.35f}, {2, 40, 26, 10, 0.7f}};
+  } strokes[] = {{6, 255, 244, 214, 0.3f}, {3, 40, 26, 10, 0.75f}};
   for (const auto& stroke : strokes) {
     gfx::setColor(stroke.r, stroke.g, stroke.b);
     gfx::setAlpha(stroke.alpha);

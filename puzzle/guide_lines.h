@@ -1,6 +1,7 @@
 #pragma once
-// Lines every five tiles across a grid of 10 x 10 and more, drawn under the tiles so that they
-// show between them: they help count along a long row or column.
+// Lines every five tiles across a grid of 10 x 10 and more: they help count along a long row or
+// column. Picross draws them under its tiles, which show them between them; Fill tiles touch, so
+// Fill draws them over its tiles.
 
 class TLevel;
 

@@ -193,13 +193,14 @@ void TMainGame::_drawMyFrame(int x, int y, float w, float h) {
 void TMainGame::_drawNormalLevel() {
   resetDrawing(1);
   gfx::setScale(level->scale, level->scale);
-  drawGuideLines(*level);
   if (pickedColor) {
     // With the cross in hand the grid is shown against the colour the cross works on.
     const TColor* working = pickedColor->id <= 1 ? lastColor.get() : pickedColor.get();
     for (auto& row : level->tile)
       for (auto& t : row) t->Draw(working);
   }
+  // Fill tiles touch edge to edge: a guide line under them would never show.
+  drawGuideLines(*level);
   gfx::setScale(1, 1);
   gfx::setAlpha(0.4f);
   gfx::setColor(255, 0, 0);
