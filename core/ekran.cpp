@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "gui/gui.h"
 #include "platform/gfx.h"
+#include "platform/input.h"
 
 void TEkran::_drawGUI() {
   if (gui) gui->draw();
@@ -54,17 +55,29 @@ void TEkran::runFrame() {
   update();
   takeKeys();
   draw();
+  drawFocus();
   endFrame(0);
 }
 
 void TEkran::takeKeys() {
-  const KeyCommand command = takeKeyCommand();
+  if (gui && !leaving())
+    if (const int step = takeFocusStep()) focus.move(*gui, step);
+  const KeyCommand command = takeKeyCommand(spacePresses);
   if (command != KeyCommand::NONE) keyCommand(command);
 }
 
 void TEkran::keyCommand(KeyCommand command) {
   if (leaving() || !gui) return;
-  gui->press(command == KeyCommand::BACK ? backButton : defaultButton);
+  if (command == KeyCommand::BACK) gui->press(backButton);
+  else if (!gui->press(focus.name())) gui->press(defaultButton);
+}
+
+void TEkran::startFocus() {
+  if (gui) focus.start(*gui, defaultButton, id);
+}
+
+void TEkran::drawFocus() {
+  if (gui && input::lastDevice() != input::Device::MOUSE) focus.draw(*gui, alpha);
 }
 
 void TEkran::_prepareDelta() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/key_commands.h"
+#include "gui/gui_focus.h"
 
 class TGui;
 
@@ -23,6 +24,10 @@ class TEkran {
   std::shared_ptr<TGui> gui;  // loaded by the subclass in setup
   // The GUI buttons that Escape (back) and Enter (default) press on this screen; "" for none.
   std::string backButton, defaultButton;
+  // The keys' focus on one of the GUI's buttons; it starts on the default button.
+  TGuiFocus focus;
+  // Space presses the focused button, except where it is typed (name entry).
+  bool spacePresses = true;
 
   virtual ~TEkran() = default;
 
@@ -38,10 +43,16 @@ class TEkran {
   virtual void _prepareDelta();
   // One frame of a screen's modal loop: clear, update, take the keys, draw and present it.
   void runFrame();
-  // Hands this frame's key command to keyCommand; runFrame does it right after update.
+  // Moves the focus by this frame's Tab and arrows, and hands this frame's key command to
+  // keyCommand; runFrame does it right after update.
   void takeKeys();
-  // What a key command does: by default it presses the screen's button for it, as a click
-  // would, unless the screen is on its way out.
+  // A screen's loop starts: the focus goes to its default button.
+  virtual void startFocus();
+  // The focus ring, while the keys or the pad are in use; runFrame draws it over the screen.
+  void drawFocus();
+  // What a key command does: by default Escape presses the screen's back button and Enter the
+  // focused one (the default button when the focus is on none), as a click would, unless the
+  // screen is on its way out.
   virtual void keyCommand(KeyCommand command);
   // Fading out to leave: no key acts any more.
   virtual bool leaving() const { return dFade == 1 || dAlpha == 0; }

@@ -43,8 +43,21 @@ void updateCommon() {
   if (frameListener) frameListener->frameStarted();
 }
 
+namespace {
+// While the keys or the pad are in use, no pointer is shown, neither the game's nor the
+// system's; the mouse brings it back.
+void pointerFollowsDevice() {
+  static int systemPointerShown = -1;
+  const bool mouseInUse = input::lastDevice() == input::Device::MOUSE;
+  const int wanted = mouseInUse && !options.customCursor ? 1 : 0;
+  if (wanted != systemPointerShown) input::showPointer(wanted != 0);
+  systemPointerShown = wanted;
+  if (mouseInUse) mouse.draw();  // the cursor is always the topmost drawing
+}
+}  // namespace
+
 void endFrame(int noPause) {
-  mouse.draw();  // the cursor is always the topmost drawing
+  pointerFollowsDevice();
   if (noPause == 0 && input::suspended()) pauseWhileSuspended();
   gfx::flip();
   clearLetterboxBorders();

@@ -68,6 +68,7 @@ Visit::Visit(const std::string& name, TEkran* screen) {
   dropPendingInput();
   running().push_back({name, screen});
   trace::event("screen", {{"name", name}});
+  if (screen) screen->startFocus();
 }
 
 Visit::~Visit() {

@@ -110,6 +110,8 @@ class TMainGame : public TEkran {
   TPlayEvents* playEvents = nullptr;
 
   void setup() override;
+  // The board's cursor is this screen's focus: its buttons take none.
+  void startFocus() override {}
   void draw() override;
   void update() override;
 

@@ -39,6 +39,7 @@ bool closesModePick(float x, float y, bool leftPressed, bool rightPressed) {
 }
 
 void TPickTryb::setup() {
+  defaultButton = "arizona";
   auto texts = loadTxt(dataPrefix + "txt/#LANG#/pickTryb.txt");
   titleTxt = getLine(*texts, 1);
   picrossLine = getLine(*texts, 4);
@@ -161,6 +162,7 @@ void TPickTryb::choose(int mode) {
 
 void TPickTryb::keyCommand(KeyCommand command) {
   if (command == KeyCommand::BACK && !leaving()) choose(NO_CHOICE);
+  else TEkran::keyCommand(command);  // Enter, Space: the focused mode
 }
 
 int TPickTryb::mainloop(TEkran* menu, int picrossPassed, int fillPassed) {

@@ -26,6 +26,7 @@ std::string sameNameKey(const std::string& name) { return sys::utf8Upper(trimTex
 void TProfileName::setup() {
   // Each is pressed only while its button is active: the very first player cannot cancel.
   backButton = "CANCEL";
+  spacePresses = false;  // a name may have a space in it
   defaultButton = "OK";
   auto texts = loadTxt(dataPrefix + "txt/#LANG#/profileManager.txt");
   txtEnt = getLine(*texts, 7);

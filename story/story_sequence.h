@@ -32,6 +32,10 @@ class TStorySequence : public TEkran {
   void pause() override;
   void unpause() override;
   void skip() { dFade = 1; }
+  // Escape, Enter and Space skip, as a click does.
+  void keyCommand(KeyCommand command) override {
+    if (command != KeyCommand::NONE) skip();
+  }
   bool finished() const { return fade == 1 && dFade == 1; }
 
  protected:

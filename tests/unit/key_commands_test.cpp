@@ -24,13 +24,16 @@ TEST(KeyCommands, KeysBecomeCommands) {
     std::vector<int> keys;  // pressed and released in this order
     bool altHeld;
     KeyCommand expected;
+    bool spacePresses = true;  // false where Space is typed
   };
   const Case cases[] = {
       {"Escape", {input::KEY_ESCAPE}, false, KeyCommand::BACK},
       {"Enter", {input::KEY_ENTER}, false, KeyCommand::DEFAULT},
       {"both: back wins", {input::KEY_ENTER, input::KEY_ESCAPE}, false, KeyCommand::BACK},
       {"Alt+Enter switches the display instead", {input::KEY_ENTER}, true, KeyCommand::NONE},
-      {"another key", {input::KEY_SPACE}, false, KeyCommand::NONE},
+      {"Space presses as Enter does", {input::KEY_SPACE}, false, KeyCommand::DEFAULT},
+      {"where Space is typed it is no command", {input::KEY_SPACE}, false, KeyCommand::NONE, false},
+      {"another key", {'Q'}, false, KeyCommand::NONE},
       {"nothing", {}, false, KeyCommand::NONE},
   };
   for (const Case& c : cases) {
@@ -41,8 +44,38 @@ TEST(KeyCommands, KeysBecomeCommands) {
       input::injectKey(key, false);
     }
     input::poll();
-    EXPECT_EQ(takeKeyCommand(), c.expected) << c.what;
-    EXPECT_EQ(takeKeyCommand(), KeyCommand::NONE) << c.what << ": a command is taken once";
+    EXPECT_EQ(takeKeyCommand(c.spacePresses), c.expected) << c.what;
+    EXPECT_EQ(takeKeyCommand(c.spacePresses), KeyCommand::NONE) << c.what << ": a command is taken once";
+  }
+  releaseEverything();
+}
+
+TEST(KeyCommands, TabAndArrowsMoveTheFocus) {
+  const struct {
+    const char* what;
+    std::vector<int> keys;  // pressed and released in this order
+    bool shiftHeld;
+    int step;
+  } cases[] = {
+      {"Tab", {input::KEY_TAB}, false, 1},
+      {"Shift+Tab", {input::KEY_TAB}, true, -1},
+      {"right", {input::KEY_RIGHT}, false, 1},
+      {"down", {input::KEY_DOWN}, false, 1},
+      {"left", {input::KEY_LEFT}, false, -1},
+      {"up", {input::KEY_UP}, false, -1},
+      {"up and down cancel", {input::KEY_UP, input::KEY_DOWN}, false, 0},
+      {"another key", {'Q'}, false, 0},
+  };
+  for (const auto& c : cases) {
+    releaseEverything();
+    if (c.shiftHeld) input::injectKey(input::KEY_LSHIFT, true);
+    for (int key : c.keys) {
+      input::injectKey(key, true);
+      input::injectKey(key, false);
+    }
+    input::poll();
+    EXPECT_EQ(takeFocusStep(), c.step) << c.what;
+    EXPECT_EQ(takeFocusStep(), 0) << c.what << ": a step is taken once";
   }
   releaseEverything();
 }
