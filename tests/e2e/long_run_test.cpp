@@ -11,9 +11,8 @@ namespace {
 // Without a display nothing paces the swap: unless the game waits for its frames, the driver
 // queues them and the process grows by a fraction of a megabyte every frame.
 TEST(LongRun, HeadlessRunKeepsFlatMemory) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine, so peak memory grows by design";
-#endif
+  if (NONARIA_SANITIZED)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine, so peak memory grows by design";
   auto peakAfter = [](int frames) {
     GameFolder folder;
     const GameRun run = folder.play("frames " + std::to_string(frames) + "\n",
@@ -31,9 +30,8 @@ TEST(LongRun, HeadlessRunKeepsFlatMemory) {
 // Every painted tile changes the cached layer under the game screen; how that layer is drawn
 // once changed must not make the driver hold more memory with every tile.
 TEST(LongRun, PaintingABigFillLevelKeepsFlatMemory) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine, so peak memory grows by design";
-#endif
+  if (NONARIA_SANITIZED)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine, so peak memory grows by design";
   const std::string level = std::string(NONARIA_DATA_ROOT) + "/data/levels/f100-unicorn.lvl";
   const std::string painting = paintSolutionOf(level);
   ASSERT_GT(count(painting, "\ntile "), 300) << "the 25 x 25 level's solution was read";
