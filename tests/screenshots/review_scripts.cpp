@@ -6,44 +6,12 @@
 //                   then its stage screen (stage-half.png) and the map (map-half.png)
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "bot/fill_bot.h"
 #include "bot/picross_bot.h"
 #include "quest_plan.h"
-
-namespace {
-
-// The bot's moves up to `share` of them, cut after a finished click or drag.
-std::string partOf(const std::string& moves, double share) {
-  std::vector<std::string> lines;
-  std::istringstream in(moves);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  std::vector<std::size_t> releases;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (lines[i].rfind("release ", 0) == 0) releases.push_back(i);
-  if (releases.empty()) throw std::runtime_error("the bot made no move");
-  const std::size_t end = releases[static_cast<std::size_t>(static_cast<double>(releases.size()) * share)];
-  std::string part;
-  for (std::size_t i = 0; i <= end; ++i) part += lines[i] + "\n";
-  return part;
-}
-
-std::string shot(const std::string& folder, const std::string& name, int settle) {
-  return "frames " + std::to_string(settle) + "\nscreenshot " + folder + "/" + name + "\n";
-}
-
-void write(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  if (!out.flush()) throw std::runtime_error("cannot write " + path);
-}
-
-}  // namespace
+#include "script_parts.h"
 
 int main(int argc, char** argv) {
   if (argc != 5) {
@@ -53,13 +21,13 @@ int main(int argc, char** argv) {
   const std::string dataRoot = argv[1], shots = argv[2], picrossLevel = argv[3], fillLevel = argv[4];
   try {
     const bot::FillLevel fill = bot::readFillLevel(fillLevel);
-    write(shots + "/fill.script", "waitscreen mainGame\nframes " + std::to_string(bot::fillEntranceFrames(fill)) +
-                                      "\n" + partOf(bot::winFill(fill, {}).script, 0.67) +
+    writeScript(shots + "/fill.script", "waitscreen mainGame\nframes " + std::to_string(bot::fillEntranceFrames(fill)) +
+                                      "\n" + partOfMoves(bot::winFill(fill, {}).script, 2, 3) +
                                       shot(shots, "fill-board.png", 30));
     const bot::PicrossLevel picross = bot::readPicrossLevel(picrossLevel);
     // The mouse is left over the grid, so the hovered row and column show.
-    write(shots + "/picross.script", "waitscreen mainGame\nframes 40\n" +
-                                         partOf(bot::winPicross(picross, {}).script, 0.5) +
+    writeScript(shots + "/picross.script", "waitscreen mainGame\nframes 40\n" +
+                                         partOfMoves(bot::winPicross(picross, {}).script, 1, 2) +
                                          shot(shots, "picross-board.png", 30));
 
     QuestPlanner quest(dataRoot, QuestMode::Picross);
@@ -76,7 +44,7 @@ int main(int argc, char** argv) {
     }
     script += shot(shots, "stage-half.png", 60);
     script += "clickobj map\nwaitscreen mapScreen 600\n" + shot(shots, "map-half.png", 120);
-    write(shots + "/quest.script", script);
+    writeScript(shots + "/quest.script", script);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
     return 1;
