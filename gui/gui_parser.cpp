@@ -1,5 +1,6 @@
 // Reading a ".gui" script: tokens, then declarations, then objects and property classes.
 
+#include <algorithm>
 #include <iostream>
 
 #include "gui/gui.h"
@@ -185,7 +186,9 @@ void TGui::addPropClass() {
   tokens.pop_front();
   std::optional<TGuiEntryList> entries = readEntrys();
   if (!entries) return;
-  TPropertiesPtr cls = ReadProperties(*entries).front();
+  std::vector<TPropertiesPtr> looks = ReadProperties(*entries);
+  TPropertiesPtr cls = looks.front();
+  cls->classLooks.assign(looks.begin() + 1, looks.end());
   cls->id = name;
   propClasses.push_back(std::move(cls));
 }
@@ -202,6 +205,11 @@ std::vector<TPropertiesPtr> TGui::ReadProperties(const TGuiEntryList& entries) {
     } else if (int action = actionFromName(entry->name); action != 0) {
       addPropertiesClassToList(looks, *entry, action);
     }
+  }
+  for (const TPropertiesPtr& classLook : looks.front()->classLooks) {
+    const bool own = std::any_of(looks.begin() + 1, looks.end(),
+                                 [&](const TPropertiesPtr& look) { return look->action == classLook->action; });
+    if (!own) looks.push_back(copyProperties(classLook));
   }
   return looks;
 }

@@ -81,7 +81,10 @@ TPropertiesPtr TGui::ReadPropertiesOnly(const TGuiEntryList& entries) const {
     const std::string& key = entry->name;
     const std::string& value = entry->value;
     if (key == "PROPCLASS") {
-      if (TPropertiesPtr cls = GetPropertiesClass(value)) look->copyFromProperties(*cls);
+      if (TPropertiesPtr cls = GetPropertiesClass(value)) {
+        look->copyFromProperties(*cls);
+        look->classLooks = cls->classLooks;
+      }
     } else if (key == "GFX") {
       look->img = GetObjectGFX(value);
     } else if (key == "POSITION") {

@@ -3,6 +3,7 @@
 // inactive), or a named property class that looks copy from.
 
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "gui/values.h"
@@ -13,6 +14,9 @@
 struct TProperties {
   std::string id;  // class name; "" for the looks of objects
   int action = 0;  // 0 standard, 1 over, 2 click, 3 unactive
+  // A property class's looks for the other actions (its OVER, CLICK ... blocks), which an
+  // object of the class takes where it has none of its own.
+  std::vector<std::shared_ptr<TProperties>> classLooks;
   int visible = 0;
   int active = 0;
   TDimPtr dim = std::make_shared<TDim>();

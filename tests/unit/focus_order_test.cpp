@@ -53,6 +53,9 @@ TEST_F(FocusOrder, EveryScreenStartsOnItsMainActionAndTabsInReadingOrder) {
       {"profileName/en/profileName.gui", "OK", {"OK", "CANCEL"}},
       {"profileManager/en/profileManager.gui", "OK", {"NEW", "RENAME", "DELETE", "OK"}},
       {"more/en/more.gui", "", {"PREV", "EXIT", "NEXT"}},  // no default: the first button
+      // Its buttons take their looks for the mouse from their property classes.
+      {"options/en/options.gui", "ok", {"MINUS1", "PLUS1", "MINUS2", "PLUS2", "ONC", "OFFC", "ON", "OFF", "ONW",
+                                          "OFFW", "RESTART", "CREDITS", "MAINMENU", "PROFILE", "BACKTOMAP", "OK"}},
   };
   for (const auto& screen : screens) {
     SCOPED_TRACE(screen.gui);
