@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bot/picross_bot.h"
+#include "bot/tutorial_bot.h"
 #include "game_run.h"
 #include "play_scripts.h"
 #include "trace_reading.h"
@@ -52,6 +54,57 @@ TEST(TutorialPlay, PicrossLessonOneTeachesTipByTipAndEndedTipsNeverReturn) {
   const std::string secondTrace = second.trace.substr(first.trace.size());  // the trace file is appended to
   EXPECT_EQ(tipsThat(secondTrace, "start"), std::vector<std::string>{"P2-PICK"}) << secondTrace;
   EXPECT_EQ(count(secondTrace, "\"event\":\"message\""), 0) << secondTrace;
+}
+
+std::string picrossLessonPath(int n) {
+  return std::string(NONARIA_DATA_ROOT) + "/data/levelSA/level-tutorial-" + std::to_string(n) + ".lvl";
+}
+
+// Picross lesson n won as its tips ask, by the player bot with the hand, from the moment its
+// tiles are in place. The bot ends with the hand in hand.
+std::string winPicrossLesson(int n) {
+  const bot::PicrossLevel level = bot::readPicrossLevel(picrossLessonPath(n));
+  return bot::winPicrossTutorial(level, bot::tipsForLevel(std::string(NONARIA_DATA_ROOT) + "/data/tutorial.dat", 1, n))
+      .script;
+}
+
+// Lesson 2 played with the pick from the click that ends its first tip to the winning move,
+// so the pick is what the player holds when the lesson ends. With the pick the right button
+// uncovers: every picture tile is uncovered with it, (1, 1) first as the third tip asks.
+std::string winPicrossLessonTwoWithThePick() {
+  const bot::PicrossLevel level = bot::readPicrossLevel(picrossLessonPath(2));
+  bot::ScriptWriter script;
+  script.frames(bot::kTipFrames).clickAt(bot::kPickX, bot::kToolY);            // P2-PICK, taking the pick
+  script.frames(bot::kTipFrames).clickAt(bot::kNeutralX, bot::kNeutralY);      // P2-ROW
+  script.frames(bot::kTipFrames).clickTile({1, 1}, "right").frames(bot::kTipFrames);  // P2-SURE
+  for (int r = 0; r < level.rows; ++r)
+    for (int c = 0; c < level.cols; ++c)
+      if (level.picture[r][c] && !(r == 1 && c == 1)) script.clickTile({r, c}, "right");
+  return script.text();
+}
+
+TEST(TutorialPlay, LessonThreeStartsWithTheHandAfterThePickWasTakenInLessonTwo) {
+  GameFolder folder;
+  const std::string toNextLesson = "waitscreen levelSummary 1500\nframes 60\nclickobj play\nframes 90\nwaitscreen mainGame 600\n";
+  // Lesson 3's first tip lights the empty tile (1, 0) and asks for it to be broken with the
+  // right button: with the hand it breaks; with the pick it would uncover, which the tile's task
+  // (break it) does not allow, so the click would do nothing and the tip would stay.
+  const GameRun run = folder.play(startNewQuest("arizona") + "frames 10\n" + winPicrossLesson(1) + toNextLesson +
+                                  winPicrossLessonTwoWithThePick() + toNextLesson +
+                                  "frames 120\ntile 1 0\npress right\nframes 1\nrelease right\nframes 60\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(count(run.trace, "\"event\":\"win\""), 2) << run.trace;
+  EXPECT_TRUE(inOrder(tipsThat(run.trace, "end"), {"P2-PICK", "P2-FINISH"})) << run.trace;
+  // Lesson 2 was won with the right button and no mistake: the pick was in hand to its end.
+  EXPECT_EQ(count(run.trace, "\"id\":\"wrong\""), 0) << run.trace;
+  EXPECT_EQ(count(run.trace, "\"event\":\"mistake\""), 0) << run.trace;
+  // Lesson 3's first tip ends on that right click, which broke the tile, and the next comes in.
+  const std::size_t lessonThree = run.trace.find("level-tutorial-3.lvl");
+  ASSERT_NE(lessonThree, std::string::npos) << run.trace;
+  const std::string inLessonThree = run.trace.substr(lessonThree);
+  EXPECT_EQ(tipsThat(inLessonThree, "start"), (std::vector<std::string>{"P3-ZERO", "P3-ROW"})) << inLessonThree;
+  EXPECT_EQ(tipsThat(inLessonThree, "end"), std::vector<std::string>{"P3-ZERO"}) << inLessonThree;
+  EXPECT_EQ(count(inLessonThree, "\"id\":\"good\""), 1) << inLessonThree;
 }
 
 TEST(TutorialPlay, FillLessonOneTeachesTipByTip) {
