@@ -74,4 +74,54 @@ TEST(ATileDrawing, ABrokenTileIsOpaque) {
     }
 }
 
+// A tile resolved by a mistake shows its truth with a red cross over it; a tile resolved
+// rightly shows none. Each is drawn over mid grey and its centre, where the cross's arms
+// meet, is read back.
+TEST(ATileDrawing, OnlyATileResolvedByAMistakeIsMarkedRed) {
+  drawtest::openCanvas();
+  const std::string keptPrefix = dataPrefix;
+  dataPrefix = std::string(NONARIA_DATA_ROOT) + "/";
+  loadTileResources();
+  dataPrefix = keptPrefix;
+  constexpr int kSize = 3;
+  const int side = static_cast<int>(emptyWidth(kSize));
+  auto picture = std::make_shared<TTileData>();
+  picture->img[kSize] = gfx::createImage(side, side, std::vector<std::uint32_t>(side * side, gfx::rgba(250, 250, 250)));
+  gfx::midHandle(*picture->img[kSize]);
+  struct Case {
+    const char* what;
+    bool picture;
+    int zepsute;
+  };
+  const Case cases[] = {
+      {"an empty tile broken", false, 0},
+      {"an empty tile uncovered by mistake", false, 1},
+      {"a picture tile uncovered", true, 0},
+      {"a picture tile broken by mistake", true, 1},
+  };
+  TLevel level;
+  level.scale = 1;
+  for (const Case& c : cases) {
+    gfx::setColor(128, 128, 128);
+    gfx::setAlpha(1);
+    gfx::drawRect(0, 0, 400, 300);
+    gfx::setColor(255, 255, 255);
+    TATile tile;
+    tile._level = &level;
+    if (c.picture) tile.td = picture;
+    tile.size = kSize;
+    tile.odkryte = 1;
+    tile.zepsute = c.zepsute;
+    tile.x = 100;
+    tile.y = 100;
+    tile.draw();
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> shot = gfx::readLogicalPicture(w, h);
+    const std::uint32_t centre = shot[static_cast<std::size_t>(100) * w + 100];
+    const bool red = gfx::red(centre) > gfx::green(centre) + 100 && gfx::red(centre) > gfx::blue(centre) + 100;
+    EXPECT_EQ(red, c.zepsute == 1) << c.what << ": centre " << gfx::red(centre) << ", " << gfx::green(centre) << ", "
+                                   << gfx::blue(centre);
+  }
+}
+
 }  // namespace
