@@ -7,6 +7,8 @@
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
 #include "puzzle/tile.h"
+#include "resources/font.h"
+#include "tests/unit/offscreen_canvas.h"
 #include "tests/unit/puzzle_fixture.h"
 #include "platform/system.h"
 
@@ -70,6 +72,22 @@ TEST_F(PicrossScreenTest, MistakesAboveTheLimitLose) {
   screen.AddMistake();
   screen._updateLoseArizona();
   EXPECT_EQ(screen.state, TMainGame::LOSE_STATE);
+}
+
+// The side panel's counter, as drawn: the mistake that loses is one over the limit, and the
+// counter still reads the limit.
+TEST_F(PicrossScreenTest, TheMistakeCounterNeverReadsMoreThanTheLimit) {
+  drawtest::openCanvas();
+  build(2, 2);
+  level->maxMistakes = 5;
+  screen.mistakesFont = loadFont(std::string(NONARIA_DATA_ROOT) + "/gfx/fonts/font2.ttf", 26);
+  ASSERT_TRUE(screen.mistakesFont);
+  const std::pair<int, std::string> cases[] = {{0, "0 / 5"}, {5, "5 / 5"}, {6, "5 / 5"}, {11, "5 / 5"}};
+  for (const auto& [mistakes, shown] : cases) {
+    level->mistakes = mistakes;
+    screen._drawMistakes();
+    EXPECT_EQ(screen.mistTxt, shown) << mistakes << " mistakes";
+  }
 }
 
 TEST_F(PicrossScreenTest, ALostLevelsTilesFallOffTheScreenOneAfterAnother) {
