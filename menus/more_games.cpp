@@ -11,6 +11,7 @@
 #include "menus/more_games_table.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "platform/trace.h"
 #include "resources/font.h"
 #include "resources/mouse.h"
 #include "resources/rcm_file.h"
@@ -152,6 +153,8 @@ void TMoreGames::moveAllRight() {
 void TMoreGames::check() {
   if (p == -1) moveAllLeft();
   if (p == 1) moveAllRight();
+  if (p != 0 && ind >= 0 && ind < static_cast<int>(games.size()))
+    trace::event("carousel", {{"centre", games[static_cast<std::size_t>(ind)].url}});
   dP = 0;
   p = 0;
 }

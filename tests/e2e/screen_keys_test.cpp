@@ -9,6 +9,7 @@
 
 #include "game_run.h"
 #include "player_on_the_map.h"
+#include "resources/rcm_file.h"
 #include "trace_reading.h"
 
 namespace {
@@ -81,6 +82,26 @@ TEST(ScreenKeys, EnterOnTheMapOpensTheStageAndOnTheStageScreenPlays) {
   EXPECT_TRUE(inOrder(screensShown(run.trace), {"mapScreen", "stageScreen", "mainGame"}))
       << joined(screensShown(run.trace));
   EXPECT_TRUE(contains(run.trace, "\"where\":\"MAIN-GAME\"")) << run.trace;
+}
+
+// On the other-games screen Right slides the carousel as the arrow button on the right does
+// (the next entry comes to the centre) and Left as the one on the left does.
+TEST(ScreenKeys, TheArrowKeysSlideTheOtherGamesAsTheArrowsOnTheirSideDo) {
+  const auto table = loadRCMFile(std::string(NONARIA_DATA_ROOT) + "/data/MORE_GAMES.dat");
+  ASSERT_TRUE(table);
+  const std::string first = table->getString("games::game1::url"), second = table->getString("games::game2::url");
+  ASSERT_FALSE(first.empty());
+  ASSERT_NE(first, second);
+  GameFolder folder;
+  const std::string slide = "frames 40\n";
+  const GameRun run = folder.play(kToMainMenu + "frames 90\nclickobj more\nwaitscreen moreGames 300\nframes 60\n" +
+                                  "key left\n" + slide + "key right\n" + slide + "key left\n" + slide +
+                                  "clickobj next\n" + slide + "clickobj prev\n" + slide);
+  ASSERT_EQ(run.status, 0) << run.err;
+  // Left on the first entry has nowhere to go.
+  EXPECT_EQ(fieldOfLinesWith(run.trace, "\"event\":\"carousel\"", "centre"),
+            (std::vector<std::string>{second, first, second, first}))
+      << run.trace;
 }
 
 }  // namespace
