@@ -3,6 +3,7 @@
 // after the program is started again.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,37 @@ TEST(TutorialPlay, LessonThreeStartsWithTheHandAfterThePickWasTakenInLessonTwo) 
   EXPECT_EQ(tipsThat(inLessonThree, "start"), (std::vector<std::string>{"P3-ZERO", "P3-ROW"})) << inLessonThree;
   EXPECT_EQ(tipsThat(inLessonThree, "end"), std::vector<std::string>{"P3-ZERO"}) << inLessonThree;
   EXPECT_EQ(count(inLessonThree, "\"id\":\"good\""), 1) << inLessonThree;
+}
+
+// Fill lesson n won as its tips ask, by the player bot, from the moment its tiles are in place.
+std::string winFillLesson(int n) {
+  const std::string root = NONARIA_DATA_ROOT;
+  const bot::FillLevel level = bot::readFillLevel(root + "/data/levels/l-tutorial" + std::to_string(n) + ".lvl");
+  return bot::winFillTutorial(level, bot::tipsForLevel(root + "/data/tutorial.dat", 0, n)).script;
+}
+
+// Lesson 3's first tip points at the cross and asks the player to take it: the click on the
+// cross that ends the tip takes it too, so the next click on a tile crosses it out instead of
+// painting it green (the tile's saved string: "counts|number|colour|painted|crossed out").
+TEST(TutorialPlay, FillLessonThreesCrossTipIsAnsweredByTheClickThatTakesTheCross) {
+  GameFolder folder;
+  const std::string toNextLesson = "waitscreen levelSummary 1500\nframes 60\nclickobj play\nframes 90\nwaitscreen mainGame 600\n";
+  const GameRun run = folder.play(startNewQuest("normal") + "frames 10\n" + winFillLesson(1) + toNextLesson +
+                                  winFillLesson(2) + toNextLesson + "frames 120\n" + pickEntry(0) + "frames 120\n" +
+                                  clickTile(0, 0) + "frames 60\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(inOrder(tipsThat(run.trace, "end"), {"F2-FINISH", "F3-CROSS"})) << run.trace;
+  std::string saved;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path("xdg/Nonaria/Profiles")))
+    if (entry.path().filename() == "levelFill.lvl") saved = entry.path().string();
+  ASSERT_FALSE(saved.empty()) << run.trace;
+  const auto level = loadRCMFile(saved);
+  ASSERT_TRUE(level);
+  std::vector<std::string> corner = splitText(level->getString("level::tiles::row0", 0), "|", "", "");
+  ASSERT_GE(corner.size(), 3u) << level->getString("level::tiles::row0", 0);
+  corner.resize(5);  // empty fields at the end are not split off
+  EXPECT_EQ(corner[3], "") << "painted";
+  EXPECT_NE(corner[4], "") << "not crossed out";
 }
 
 TEST(TutorialPlay, FillLessonOneTeachesTipByTip) {
