@@ -91,7 +91,9 @@ TEST_F(Carousel, TheLastCoverRestsInsideTheScreen) {
     fill(n);
     const TGameCom& last = screen.games[static_cast<std::size_t>(screen.ind + n - 1)];
     EXPECT_LE(last.x + 260 * last.s / 2, TMoreGames::kRightEdge + 0.01f) << n << " entries";
-    if (n <= 3) EXPECT_FLOAT_EQ(screen.restStep, 200) << n << " entries";
+    if (n <= 3) {
+      EXPECT_FLOAT_EQ(screen.restStep, 200) << n << " entries";
+    }
     if (n > 1) {
       const TGameCom& second = screen.games[static_cast<std::size_t>(screen.ind + 1)];
       EXPECT_FLOAT_EQ(second.x - TMoreGames::kCentreX, screen.restStep) << n << " entries";
