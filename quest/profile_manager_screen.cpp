@@ -8,6 +8,7 @@
 #include "gui/gui.h"
 #include "quest/profile_manager.h"
 #include "quest/profile_name.h"
+#include "quest/records_box.h"
 #include "resources/font.h"
 #include "resources/mouse.h"
 #include "resources/split_text.h"
@@ -151,21 +152,9 @@ void TProfileManager::_drawTotals() {
   const TProfilePtr& shown = over ? over : profile;
   if (!shown || !font) return;
   gfx::setFont(font);
-  const std::vector<std::string> lines = recordsText.totalLines(recordTotals(*shown));
-  float width = gfx::textWidth(shown->name);
-  for (const std::string& line : lines) width = std::max(width, gfx::textWidth(line));
-  const float lineH = gfx::textHeight(), pad = 12, x = 716, y = 260;
-  gfx::setBlend(gfx::BLEND_ALPHA);
-  gfx::setColor(30, 22, 12);
-  gfx::setAlpha(0.85f * alpha);
-  const float boxH = lineH * (lines.size() + 1) + 2 * pad;
-  gfx::drawRect(x, y - pad, width + 2 * pad, boxH);
-  gfx::setAlpha(alpha);
-  gfx::setColor(255, 206, 34);
-  gfx::drawRect(x, y - pad, width + 2 * pad, boxH, false);
-  gfx::drawText(shown->name, x + pad, y);
-  gfx::setColor(255, 255, 255);
-  for (std::size_t k = 0; k < lines.size(); ++k) gfx::drawText(lines[k], x + pad, y + lineH * (k + 1));
+  TRecordsBox box{{shown->name}, true, 12};
+  for (const std::string& line : recordsText.totalLines(recordTotals(*shown))) box.lines.push_back(line);
+  box.draw(716, 248, alpha);
 }
 
 void TProfileManager::goNew(TEkran* owner) {

@@ -9,6 +9,7 @@
 #include "gui/gui.h"
 #include "quest/level_manager.h"
 #include "quest/level_thumbnail.h"
+#include "quest/records_box.h"
 #include "quest/map_screen.h"
 #include "quest/profile.h"
 #include "quest/quest_context.h"
@@ -317,12 +318,9 @@ void TStageScreen::_drawLevelRecords() {
   if (!overLevel || !overLevel->played || !stage || !p || storyA > 0) return;
   const TLevelRecords* records = p->QUEST_LevelRecords(stage->id, overLevel->id);
   if (!records) return;
-  const std::vector<std::string> lines = recordsText.levelLines(*records);
   gfx::setFont(recordsFont);
-  float width = 0;
-  for (const std::string& line : lines) width = std::max(width, gfx::textWidth(line));
-  const float lineH = gfx::textHeight(), pad = 10;
-  const float w = width + 2 * pad, h = lineH * lines.size() + 2 * pad;
+  const TRecordsBox box{recordsText.levelLines(*records)};
+  const float w = box.width(), h = box.height();
   // Beside the level, on the side with room, kept on the screen.
   int place = 0;
   for (const auto& level : stage->levels) {
@@ -333,17 +331,9 @@ void TStageScreen::_drawLevelRecords() {
   float x = levelX(place) + half + 8, y = levelY(place) - h / 2;
   if (x + w > 1014) x = levelX(place) - half - 8 - w;
   y = std::clamp(y, 10.0f, 758 - h);
-  gfx::setBlend(gfx::BLEND_ALPHA);
   gfx::setScale(1, 1);
   gfx::setRotation(0);
-  gfx::setColor(30, 22, 12);
-  gfx::setAlpha(0.85f * alpha);
-  gfx::drawRect(x, y, w, h);
-  gfx::setColor(255, 206, 34);
-  gfx::setAlpha(alpha);
-  gfx::drawRect(x, y, w, h, false);
-  gfx::setColor(255, 255, 255);
-  for (std::size_t k = 0; k < lines.size(); ++k) gfx::drawText(lines[k], x + pad, y + pad + lineH * k);
+  box.draw(x, y, alpha);
   gfx::setAlpha(1);
 }
 
