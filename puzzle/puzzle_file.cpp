@@ -126,19 +126,31 @@ std::string lowerExtension(const std::string& path) {
 
 }  // namespace
 
-bool isPuzzleFileName(const std::string& path) {
+PuzzleFileKind puzzleFileKind(const std::string& path) {
   const std::string ext = lowerExtension(path);
-  return ext == ".non" || ext == ".xml";
+  if (ext == ".non" || ext == ".xml") return PuzzleFileKind::Nonogram;
+  if (ext == ".fill") return PuzzleFileKind::Fill;
+  return PuzzleFileKind::None;
+}
+
+bool isPuzzleFileName(const std::string& path) { return puzzleFileKind(path) != PuzzleFileKind::None; }
+
+ReadError readCappedFile(const std::string& path, std::string& text) {
+  if (files::kind(path) != files::Kind::FILE) return {0, "the file cannot be read"};
+  std::error_code error;
+  const auto size = std::filesystem::file_size(files::resolve(path), error);
+  if (!error && size > kMaxFileBytes) return {0, "the file is larger than 1 MB"};
+  const auto bytes = files::readBytes(path, kMaxFileBytes);
+  if (!bytes) return {0, "the file cannot be read"};
+  text.assign(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  return {};
 }
 
 PuzzleFileRead readPuzzleFile(const std::string& path) {
-  if (files::kind(path) != files::Kind::FILE) return refuse(0, "the file cannot be read");
-  std::error_code error;
-  const auto size = std::filesystem::file_size(files::resolve(path), error);
-  if (!error && size > kMaxFileBytes) return refuse(0, "the file is larger than 1 MB");
-  const auto bytes = files::readBytes(path, kMaxFileBytes);
-  if (!bytes) return refuse(0, "the file cannot be read");
-  const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  if (puzzleFileKind(path) == PuzzleFileKind::Fill) return refuse(0, "a Fill puzzle is not a nonogram");
+  std::string text;
+  const ReadError error = readCappedFile(path, text);
+  if (!error.reason.empty()) return refuse(error.line, error.reason);
   return lowerExtension(path) == ".xml" ? readPbnXml(text) : readNonText(text);
 }
 

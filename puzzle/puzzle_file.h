@@ -33,12 +33,21 @@ struct PuzzleFileRead {
 };
 
 PuzzleFileRead readNonText(std::string_view text);
+// The .non text readNonText reads back as `file`: its credits (each cut at its first line
+// break), its size, its clues and, when it has one, its goal.
+std::string writeNonText(const PuzzleFile& file);
 PuzzleFileRead readPbnXml(std::string_view bytes);
 
-// True for the names readPuzzleFile knows (".non", ".xml"; any case).
-bool isPuzzleFileName(const std::string& path);
-// Reads a file of either kind, chosen by its name, at most kMaxFileBytes of it.
+// What a puzzle file holds, by its name (any case): a nonogram (".non", ".xml"), a Fill
+// puzzle (".fill", fill_file.h), or nothing the game reads.
+enum class PuzzleFileKind { None, Nonogram, Fill };
+PuzzleFileKind puzzleFileKind(const std::string& path);
+bool isPuzzleFileName(const std::string& path);  // any kind but None
+// Reads a nonogram file of either kind, chosen by its name, at most kMaxFileBytes of it.
 PuzzleFileRead readPuzzleFile(const std::string& path);
+
+// The whole file into `text` when it is no larger than kMaxFileBytes; else the reason.
+ReadError readCappedFile(const std::string& path, std::string& text);
 
 extern const char* const kColourRefusal;  // "colour nonograms are not supported yet"
 

@@ -16,19 +16,23 @@ std::string whereTheyDiffer(const nonogram::Grid& a, const nonogram::Grid& b) {
   return "";
 }
 
-std::shared_ptr<TLevel> refused(std::string why) {
+}  // namespace
+
+std::shared_ptr<TLevel> refusedLevel(std::string why) {
   auto level = std::make_shared<TLevel>();
   level->unplayable = std::move(why);
   return level;
 }
 
-}  // namespace
-
 PuzzleFileLevel loadPuzzleFileLevel(const std::string& path, std::chrono::milliseconds limit) {
   PuzzleFileLevel made;
+  if (nonogram::puzzleFileKind(path) == nonogram::PuzzleFileKind::Fill) {
+    made.level = loadFillFileLevel(path);
+    return made;
+  }
   const auto read = nonogram::readPuzzleFile(path);
   if (!read.file) {
-    made.level = refused("unreadable: " + read.error.text());
+    made.level = refusedLevel("unreadable: " + read.error.text());
     return made;
   }
   const auto report = nonogram::judgePuzzle(read.file->puzzle, limit);
@@ -40,19 +44,19 @@ PuzzleFileLevel loadPuzzleFileLevel(const std::string& path, std::chrono::millis
     case nonogram::Judgement::LineSolvable:
     case nonogram::Judgement::NeedsSearch: break;
     case nonogram::Judgement::NotUnique:
-      made.level = refused("the puzzle has more than one solution" + whereTheyDiffer(report.solutions[0], report.solutions[1]));
+      made.level = refusedLevel("the puzzle has more than one solution" + whereTheyDiffer(report.solutions[0], report.solutions[1]));
       return made;
     case nonogram::Judgement::Contradictory:
-      made.level = refused("the clues of the puzzle admit no solution");
+      made.level = refusedLevel("the clues of the puzzle admit no solution");
       return made;
     case nonogram::Judgement::Undecided:
-      made.level = refused("the judge could not settle within " + std::to_string(limit.count() / 1000) +
+      made.level = refusedLevel("the judge could not settle within " + std::to_string(limit.count() / 1000) +
                            " s whether the puzzle has one solution");
       return made;
   }
   std::string why;
   made.level = picrossLevelFromSolution(report.solutions[0], path, why);
-  if (!made.level) made.level = refused("the grid of " + std::to_string(read.file->puzzle.cols) + " x " +
+  if (!made.level) made.level = refusedLevel("the grid of " + std::to_string(read.file->puzzle.cols) + " x " +
                                         std::to_string(read.file->puzzle.rows) + " is too large for the game screen: " + why);
   return made;
 }

@@ -83,6 +83,18 @@ TEST(PuzzleFilePlay, APuzzleFileIsPlayedToAWin) {
   }
 }
 
+TEST(PuzzleFilePlay, AFillFileOpensAsAFillLevel) {
+  GameFolder folder;
+  folder.write("flower.fill", "title: Flower\ncolours:\nr 2\ng 4\npicture:\n.r.\nrgr\n.g.\n.g.\n");
+  const GameRun run = folder.play("frames 30\n", {"--level", "flower.fill", "--window-size", "256x192"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(contains(run.trace, "\"event\":\"level\"")) << run.trace;
+  EXPECT_TRUE(contains(run.trace, "\"tryb\":0")) << run.trace;
+  EXPECT_TRUE(contains(run.trace, "\"rows\":4")) << run.trace;
+  EXPECT_TRUE(contains(run.trace, "\"cols\":3")) << run.trace;
+  EXPECT_FALSE(contains(run.trace, "\"event\":\"message\"")) << run.trace;
+}
+
 TEST(PuzzleFilePlay, APuzzleWithoutOneSolutionOrTooLargeIsRefusedWithItsReason) {
   std::vector<std::string> big(60, std::string(60, '#'));
   struct Case {
@@ -95,6 +107,8 @@ TEST(PuzzleFilePlay, APuzzleWithoutOneSolutionOrTooLargeIsRefusedWithItsReason) 
       {"none.non", "width 2\nheight 2\nrows\n2\n2\ncolumns\n1\n1\n", "the clues of the puzzle admit no solution"},
       {"broken.xml", "<puzzleset>\n<puzzle>\n", "unreadable: line 3: not readable as XML"},
       {"big.non", nonFile(big, "Block"), "the grid of 60 x 60 is too large for the game screen"},
+      {"broken.fill", "colours:\nr 2\npicture:\nrx\n", "unreadable: line 4: 'x' has no colour"},
+      {"big.fill", "colours:\nr 2\npicture:\n" + std::string(31, 'r') + "\n", "the picture of 31 x 1 is too large for the game screen"},
   };
   for (const auto& c : cases) {
     GameFolder folder;

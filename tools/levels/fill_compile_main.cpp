@@ -47,7 +47,7 @@ struct Job {
   std::string report;     // the line printed for a good level
   levelc::LevelFigures figures;
   std::optional<levelc::PictureSource> pic;
-  std::optional<levelc::FillLayout> layout;
+  std::optional<fill::Layout> layout;
   fill::GeneratedLevel level;
 };
 
@@ -69,7 +69,7 @@ void generate(Job& job, const std::vector<levelc::PaletteEntry>& palette) {
     job.error = error;
     return;
   }
-  job.layout = levelc::chooseFillLayout(picture->rows, picture->cols, pic->size, error);
+  job.layout = fill::chooseLayout(picture->rows, picture->cols, pic->size, error);
   const auto& layout = job.layout;
   if (!layout) {
     job.error = error;
