@@ -10,6 +10,7 @@
 #include "tools/levels/level_writer.h"
 #include "puzzle/picross_layout.h"
 #include "tools/levels/palette.h"
+#include "tools/levels/picross_picture.h"
 #include "tools/levels/picture_source.h"
 #include "tools/levels/stage_table.h"
 #include "puzzle/nonogram_solver.h"
@@ -22,31 +23,12 @@
 
 namespace {
 
-nonogram::Puzzle puzzleOf(const levelc::PictureSource& pic) {
-  std::vector<std::vector<bool>> cells(pic.rowCount(), std::vector<bool>(pic.colCount()));
-  for (int r = 0; r < pic.rowCount(); ++r)
-    for (int c = 0; c < pic.colCount(); ++c) cells[r][c] = pic.filled(r, c);
-  return nonogram::puzzleFromPicture(cells);
-}
-
 double filledShare(const levelc::PictureSource& pic) {
   int filled = 0;
   for (int r = 0; r < pic.rowCount(); ++r)
     for (int c = 0; c < pic.colCount(); ++c) filled += pic.filled(r, c);
   const int cells = pic.rowCount() * pic.colCount();
   return cells > 0 ? double(filled) / cells : 0;
-}
-
-// Where line reasoning gets stuck, so the author knows which part of the picture to redraw.
-std::string openCellsOf(const nonogram::Puzzle& puzzle) {
-  const auto solved = nonogram::solveByLines(puzzle);
-  int open = 0, firstRow = -1, firstCol = -1;
-  for (int r = 0; r < solved.grid.rows; ++r)
-    for (int c = 0; c < solved.grid.cols; ++c)
-      if (solved.grid.at(r, c) == nonogram::Cell::Unknown && open++ == 0) firstRow = r, firstCol = c;
-  if (open == 0) return "";
-  return " (" + std::to_string(open) + " cells stay open to line reasoning, the first at row " +
-         std::to_string(firstRow + 1) + ", column " + std::to_string(firstCol + 1) + ")";
 }
 
 bool isTutorial(const std::string& path) {
@@ -98,14 +80,14 @@ int main(int argc, char** argv) {
       }
     }
     if (!coloursOk) continue;
-    auto puzzle = puzzleOf(*pic);
+    auto puzzle = levelc::puzzleOf(*pic);
     auto verdict = nonogram::judge(puzzle);
     if (!verdict.unique) {
-      report("the picture has more than one solution" + openCellsOf(puzzle));
+      report("the picture has more than one solution" + levelc::openCellsOf(puzzle));
       continue;
     }
     if (!verdict.lineSolvable) {
-      report("the picture cannot be solved line by line" + openCellsOf(puzzle));
+      report("the picture cannot be solved line by line" + levelc::openCellsOf(puzzle));
       continue;
     }
     auto layout = picross::chooseLayout(puzzle, pic->size, error);

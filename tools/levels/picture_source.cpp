@@ -110,6 +110,10 @@ std::optional<PictureSource> parsePicture(const std::string& text, const std::st
     } else if (key == "numbers") {
       ok = value == "all";
       pic.allNumbers = ok;
+    } else if (key == "by") {
+      pic.author = value;
+    } else if (key == "license") {
+      pic.license = value;
     } else if (key == "modXY") {
       std::istringstream v(value);
       ok = static_cast<bool>(v >> pic.modDown >> pic.modRight);

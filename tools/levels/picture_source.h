@@ -11,6 +11,8 @@
 //   music: 0               (optional music number; 0 picks by background)
 //   difficulty: 0.5        (Fill only, optional: 0 gentlest .. 1 hardest; by file order when absent)
 //   numbers: all           (Fill only, optional: show every number, as the first lessons do)
+//   by: ...                (optional: the author, written into the pack's puzzle files)
+//   license: ...           (optional: their licence)
 //   colours:
 //   r red                  (a character and a palette name ...)
 //   g 78 170 74            (... or an RGB triple, mapped to the nearest palette entry)
@@ -47,6 +49,7 @@ struct PictureSource {
   int music = 0;
   std::optional<double> difficulty;
   bool allNumbers = false;
+  std::string author, license;
   std::map<char, ColourRef> colours;
   std::vector<std::string> rows;
 
