@@ -4,6 +4,7 @@
 #include "core/ekran.h"
 #include "core/screens.h"
 #include "menus/credits_screen.h"
+#include "menus/editor_screen.h"
 #include "menus/loading_screen.h"
 #include "menus/main_menu.h"
 #include "menus/more_games.h"
@@ -40,6 +41,7 @@ void createScreens() {
   createQuestMapScreens();
   create(settingsScreen, "options");
   create(credits, "credits");
+  create(editorScreen, "editor");
   create(outro, "outro");
   create(intro, "intro");
 }

@@ -8,6 +8,7 @@
 #include "effects/flying_rock.h"
 #include "effects/particle.h"
 #include "menus/credits_screen.h"
+#include "menus/editor_screen.h"
 #include "menus/loading_screen.h"
 #include "menus/settings_screen.h"
 #include "menus/main_menu.h"
@@ -70,7 +71,7 @@ void planLoadingSteps(TLoadingScreen& screen, LoadingFor purpose) {
                      setUp(profileManager),
                      setUp(settingsScreen),
                      setUp(loseScreen),
-                     nothingYet,       // a step with no work, still counted
+                     setUp(editorScreen),
                      questScreen(credits),
                      setupTutorial};
 }

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     const std::string fromStart = absoluteFrom(startFolder, options.levelFile);
     runSettings.levelFile = files::kind(fromStart) == files::Kind::FILE ? fromStart : options.levelFile;
   }
+  runSettings.editor = options.editor;
   windowSizeOverrideWidth = options.windowWidth;
   windowSizeOverrideHeight = options.windowHeight;
   if (!options.script.empty() && !script::start(absoluteFrom(startFolder, options.script), startFolder)) return 3;

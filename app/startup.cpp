@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/control.h"
+#include "app/editor_link.h"
 #include "app/game_screens.h"
 #include "app/loading_steps.h"
 #include "app/play_effects.h"
@@ -29,6 +30,7 @@
 #include "effects/particle.h"
 #include "menus/branding.h"
 #include "menus/credits_screen.h"
+#include "menus/editor_screen.h"
 #include "menus/loading_screen.h"
 #include "menus/main_menu.h"
 #include "menus/more_games.h"
@@ -125,6 +127,17 @@ bool playLevelFileFlow(const std::string& path) {
     table.push_back({leads, [] { return std::string("END"); }});
   std::string where;
   return runFlow(table, "MAIN-GAME", where) && played;
+}
+
+// --editor: the puzzle editor alone; leaving it ends the run.
+bool editorFlow() {
+  std::vector<FlowEntry> table{{"EDITOR", [] {
+                                  prepareEditor("MAIN-MENU");
+                                  return editorScreen->mainLoop();
+                                }},
+                               {"MAIN-MENU", [] { return std::string("END"); }}};
+  std::string where;
+  return runFlow(table, "EDITOR", where);
 }
 
 // The story sequences ask the sound manager for their music and the thunder.
@@ -243,13 +256,13 @@ int runGame() {
     return 1;
   }
   setWindowIcon();
-  const bool levelAlone = !runSettings.levelFile.empty();
+  const bool levelAlone = !runSettings.levelFile.empty() || runSettings.editor;
   planLoadingSteps(*loadingScreen, levelAlone ? LoadingFor::LevelAlone : LoadingFor::Quest);
   if (levelAlone) {
     // A level author wants the level at once: no pictures, no loading bar.
     runLoadingStepsUnseen(*loadingScreen);
     options.setupMouse();
-    const bool played = playLevelFileFlow(runSettings.levelFile);
+    const bool played = runSettings.editor ? editorFlow() : playLevelFileFlow(runSettings.levelFile);
     trace::event("quit", {{"reason", std::string("menu")}});
     return played ? 0 : 1;
   }

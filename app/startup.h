@@ -12,6 +12,7 @@ struct RunSettings {
   std::optional<bool> fullScreen;  // --windowed / --fullscreen; else the settings decide
   std::optional<std::uint32_t> seed;
   std::string levelFile;  // --level: play this level file and quit
+  bool editor = false;    // --editor: the puzzle editor alone
 };
 extern RunSettings runSettings;
 

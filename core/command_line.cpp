@@ -5,7 +5,7 @@
 
 const char* const kUsageLine =
     "usage: nonaria [--data-root DIR] [--windowed | --fullscreen] [--window-size WxH] [--script FILE] "
-    "[--fixed-step] [--trace FILE] [--seed N] [--level FILE] [--judge FILE] [--bench N] [--bench-startup] [--plain-drawing] [--help] [--version]";
+    "[--fixed-step] [--trace FILE] [--seed N] [--level FILE] [--judge FILE] [--editor] [--bench N] [--bench-startup] [--plain-drawing] [--help] [--version]";
 
 const char* const kHelpText =
     "Options:\n"
@@ -21,6 +21,7 @@ const char* const kHelpText =
     "                     or a black-and-white puzzle file (.non, or .xml of the puzzle collections)\n"
     "  --judge FILE       read the puzzle file FILE, print one line with its verdict (line-solvable,\n"
     "                     needs-search, not-unique, contradictory or unreadable) and the time taken\n"
+    "  --editor           open the puzzle editor at once and quit when it is left\n"
     "  --bench N          draw N images a frame for 300 frames and print what drawing costs\n"
     "  --bench-startup    start as a player would, click the studio mark away, and print when the\n"
     "                     first frame and the menu's first frame were shown, and the peak memory\n"
@@ -87,6 +88,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
       if (!value(out.levelFile)) return false;
     } else if (option == "--judge") {
       if (!value(out.judgeFile)) return false;
+    } else if (option == "--editor") {
+      out.editor = true;
     } else if (option == "--window-size") {
       if (!value(text)) return false;
       if (!parseSize(text, out.windowWidth, out.windowHeight)) {
@@ -114,8 +117,12 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
       return false;
     }
   }
-  if (!out.judgeFile.empty() && (!out.levelFile.empty() || !out.script.empty() || out.benchImages > 0 || out.benchStartup)) {
-    error = "--judge reads a puzzle without playing: it takes no --level, --script or --bench";
+  if (!out.judgeFile.empty() && (!out.levelFile.empty() || out.editor || !out.script.empty() || out.benchImages > 0 || out.benchStartup)) {
+    error = "--judge reads a puzzle without playing: it takes no --level, --editor, --script or --bench";
+    return false;
+  }
+  if (out.editor && !out.levelFile.empty()) {
+    error = "--editor and --level each open a screen of their own: give one of them";
     return false;
   }
   if (out.benchStartup && !out.script.empty()) {

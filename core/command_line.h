@@ -16,6 +16,7 @@ struct CommandLine {
   int windowWidth = 0, windowHeight = 0;
   std::string levelFile;  // --level FILE
   std::string judgeFile;  // --judge FILE: print the puzzle's verdict instead of playing
+  bool editor = false;    // --editor: the puzzle editor alone
   int benchImages = 0;  // --bench N: the drawing benchmark instead of the game
   bool benchStartup = false;  // --bench-startup: time the start-up to the menu
   bool plainDrawing = false;  // --plain-drawing: every frame drawn in full

@@ -1,0 +1,9 @@
+#pragma once
+// What the puzzle editor is given before a visit: the player's Puzzles folder, the name its
+// author field starts with, and where its Back leads.
+
+#include <string>
+
+// $XDG_DATA_HOME/Nonaria/Puzzles (under the per-user data folder).
+std::string puzzlesFolder();
+void prepareEditor(const std::string& backTo);
