@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/files.h"
+#include "puzzle/fill_file.h"
 #include "puzzle/puzzle_file.h"
 
 namespace editor {
@@ -21,13 +22,21 @@ std::string nonText(const EditorPicture& picture, const Credits& credits) {
   return nonogram::writeNonText(file);
 }
 
+std::string fillText(const EditorPicture& picture, const Credits& credits) {
+  fill::FillFile file;
+  file.picture = picture.fillPicture();
+  file.title = credits.title;
+  file.author = credits.author;
+  file.license = credits.license;
+  return fill::writeFillText(file);
+}
+
 }  // namespace
 
 const char* extensionOf(Mode mode) { return mode == Mode::Picross ? ".non" : ".fill"; }
 
 std::string puzzleFileText(const EditorPicture& picture, const Credits& credits) {
-  if (picture.mode() == Mode::Picross) return nonText(picture, credits);
-  return "";
+  return picture.mode() == Mode::Picross ? nonText(picture, credits) : fillText(picture, credits);
 }
 
 std::string fileNameFor(const std::string& title, Mode mode) {
@@ -59,10 +68,6 @@ SaveResult savePuzzle(const std::string& folder, const EditorPicture& picture, c
                       const std::string& previous) {
   SaveResult result;
   const std::string text = puzzleFileText(picture, credits);
-  if (text.empty()) {
-    result.error = "this kind of puzzle cannot be saved yet";
-    return result;
-  }
   if (files::kind(folder) == files::Kind::NOTHING) files::createFolder(folder);
   if (files::kind(folder) != files::Kind::FOLDER) {
     result.error = folder + " is not a folder that can be written";

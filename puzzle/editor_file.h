@@ -16,7 +16,7 @@ inline constexpr const char* kDefaultLicense = "CC-BY-SA-4.0";
 
 // ".non" for Picross, ".fill" for Fill.
 const char* extensionOf(Mode mode);
-// The file's whole text; "" for a mode that cannot be written yet.
+// The file's whole text: .non with its goal, or .fill.
 std::string puzzleFileText(const EditorPicture& picture, const Credits& credits);
 // "my-cat.non" from "My cat!": letters and digits of the title, lower case, joined by '-'.
 std::string fileNameFor(const std::string& title, Mode mode);

@@ -2,16 +2,23 @@
 
 #include <algorithm>
 
+#include "puzzle/fill_file.h"
 #include "puzzle/fill_generator.h"
+#include "puzzle/fill_level_setup.h"
 #include "puzzle/fill_solver.h"
 #include "puzzle/nonogram_judge.h"
+#include "puzzle/picross_layout.h"
 
 namespace editor {
 
 namespace {
 
-// The quest's middle difficulty: pairs of numbers, some spare numbers kept.
-constexpr double kFillDifficulty = 0.5;
+// A playable picture whose grid the game screen cannot show is not playable after all.
+void checkFit(bool fits, const std::string& why, EditorVerdict& verdict) {
+  if (fits || !verdict.playable) return;
+  verdict.playable = false;
+  verdict.detail += " But the grid is too large for the game screen: " + why + ".";
+}
 
 void judgePicross(const EditorPicture& picture, std::chrono::milliseconds limit, EditorVerdict& verdict) {
   if (picture.empty()) {
@@ -39,12 +46,19 @@ void judgePicross(const EditorPicture& picture, std::chrono::milliseconds limit,
     case nonogram::Judgement::Contradictory: verdict.detail = "No picture fits the clues."; break;
     case nonogram::Judgement::Undecided: verdict.detail = "The judge ran out of time."; break;
   }
+  std::string why;
+  const bool fits = picross::chooseLayout(picture.clues(), std::nullopt, why).has_value();
+  checkFit(fits, why, verdict);
 }
 
 void judgeFill(const EditorPicture& picture, EditorVerdict& verdict) {
   const auto start = std::chrono::steady_clock::now();
   const fill::Picture colours = picture.fillPicture();
-  const fill::GeneratedLevel level = fill::generateLevel(colours, fill::optionsForDifficulty(kFillDifficulty, 1));
+  // The options the saved file will be played with, so the numbers are those the player sees.
+  fill::FillFile file;
+  file.picture = colours;
+  const fill::GeneratorOptions options = fill::generatorOptionsFor(file);
+  const fill::GeneratedLevel level = fill::generateLevel(colours, options);
   verdict.playable = level.ok;
   verdict.word = level.ok ? "ok" : "refused";
   if (level.ok) {
@@ -58,12 +72,14 @@ void judgeFill(const EditorPicture& picture, EditorVerdict& verdict) {
     // With every number shown, the tiles reasoning still cannot settle are those in doubt.
     if (!level.numbers.empty()) {
       const std::vector<bool> every(level.numbers.size(), true);
-      const fill::Deduction deduction =
-          fill::deduce(fill::makePuzzle(colours, level.numbers, every), fill::optionsForDifficulty(kFillDifficulty, 1).reasoning);
+      const fill::Deduction deduction = fill::deduce(fill::makePuzzle(colours, level.numbers, every), options.reasoning);
       verdict.doubt.resize(deduction.decided.size());
       for (std::size_t i = 0; i < deduction.decided.size(); ++i) verdict.doubt[i] = !deduction.decided[i];
     }
   }
+  std::string why;
+  const bool fits = fill::chooseLayout(picture.height(), picture.width(), std::nullopt, why).has_value();
+  checkFit(fits, why, verdict);
   verdict.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game_run.h"
+#include "play_scripts.h"
 
 namespace {
 
@@ -26,15 +27,13 @@ std::string repeat(const std::string& lines, int times) {
   return out;
 }
 
-std::string click(const std::string& button, int row, int column) {
-  return "tile " + std::to_string(row) + " " + std::to_string(column) + "\npress " + button + "\nframes 1\nrelease " +
-         button + "\nframes 2\n";
-}
-
 std::string drag(int row, int fromColumn, int toColumn) {
   return "tile " + std::to_string(row) + " " + std::to_string(fromColumn) + "\npress left\nframes 2\ntile " +
          std::to_string(row) + " " + std::to_string(toColumn) + "\nframes 2\nrelease left\nframes 2\n";
 }
+
+const std::string kTo5x5 = "frames 20\n" + repeat("clickobj widthMinus\nframes 2\nclickobj heightMinus\nframes 2\n", 10);
+const std::string kRetitle = "clickobj title\nframes 2\n" + repeat("key backspace\n", 8);
 
 // The heart below, drawn on a 15 x 15 grid made 5 x 5: the top row with the keys, the
 // middle rows as drag lines, the point with a click, and a slip erased with the right button.
@@ -45,11 +44,11 @@ std::string drag(int row, int fromColumn, int toColumn) {
 //   ..#..
 std::string drawHeart() {
   std::ostringstream s;
-  s << "frames 20\n" << repeat("clickobj widthMinus\nframes 2\nclickobj heightMinus\nframes 2\n", 10);
+  s << kTo5x5;
   s << "key right\nkey right\nkey space\nkey right\nkey right\nkey space\nframes 2\n";
-  s << drag(1, 0, 4) << drag(2, 4, 0) << drag(3, 1, 3) << click("left", 4, 2);
-  s << click("left", 4, 4) << click("right", 4, 4);
-  s << "clickobj title\nframes 2\n" << repeat("key backspace\n", 8) << "type Heart\nkey enter\nframes 30\n";
+  s << drag(1, 0, 4) << drag(2, 4, 0) << drag(3, 1, 3) << clickTile(4, 2);
+  s << clickTile(4, 4) << clickTile(4, 4, "right");
+  s << kRetitle << "type Heart\nkey enter\nframes 30\n";
   return s.str();
 }
 
@@ -60,7 +59,7 @@ const std::string kPlayHeart = [] {
   s << "frames 30\n";
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 5; ++c)
-      if (heart[r][c] == '#') s << click("left", r, c);
+      if (heart[r][c] == '#') s << clickTile(r, c);
   s << "frames 200\n";
   return s.str();
 }();
@@ -84,4 +83,34 @@ TEST(EditorPlay, APicrossPuzzleMadeInTheEditorIsSavedAndWon) {
   ASSERT_EQ(played.status, 0) << played.err << played.trace;
   EXPECT_TRUE(contains(played.trace, "\"event\":\"win\"")) << played.trace;
   EXPECT_FALSE(contains(played.trace, "\"event\":\"mistake\"")) << played.trace;
+}
+
+// Two squares in red (2) and blue (3), painted in the editor, saved as a .fill file and
+// painted again in play: red first in both palettes, as it comes first in the picture.
+//   22...
+//   22...
+//   .....
+//   ...33
+//   ...33
+TEST(EditorPlay, AFillPuzzleMadeInTheEditorIsSavedAndWon) {
+  const std::vector<std::pair<int, int>> red = {{0, 0}, {0, 1}, {1, 0}, {1, 1}}, blue = {{3, 3}, {3, 4}, {4, 3}, {4, 4}};
+  std::ostringstream make;
+  make << kTo5x5 << "clickobj fill\nframes 2\nclickobj colour2\nframes 2\n" << drag(0, 0, 1) << drag(1, 0, 1);
+  make << "clickobj colour3\nframes 2\n" << drag(3, 3, 4) << drag(4, 3, 4);
+  make << kRetitle << "type Squares\nkey enter\nframes 30\nwaitscreen editor\nframes 120\nclickobj save\nframes 10\n";
+  make << "clickobj back\nframes 60\n";
+  GameFolder folder;
+  const GameRun made = folder.play(make.str(), {"--editor", "--window-size", "256x192"});
+  ASSERT_EQ(made.status, 0) << made.err << made.trace;
+  const std::string saved = folder.path("xdg/Nonaria/Puzzles/squares.fill");
+  EXPECT_TRUE(traced(made.trace, {"\"event\":\"editor-saved\"", saved, "\"word\":\"ok\"", "\"playable\":true"}))
+      << made.trace;
+  const std::string text = folder.read("xdg/Nonaria/Puzzles/squares.fill");
+  EXPECT_TRUE(contains(text, "title: Squares")) << text;
+
+  const std::string play = "frames 90\n" + pickEntry(1) + clickTiles(red) + pickEntry(2) + clickTiles(blue) + "frames 200\n";
+  const GameRun played = folder.play(play, {"--level", saved, "--seed", "3"});
+  ASSERT_EQ(played.status, 0) << played.err << played.trace;
+  EXPECT_TRUE(contains(played.trace, "\"tryb\":0")) << played.trace;
+  EXPECT_TRUE(contains(played.trace, "\"event\":\"win\"")) << played.trace;
 }

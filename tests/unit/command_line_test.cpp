@@ -27,6 +27,11 @@ TEST(CommandLine, AcceptsEveryOption) {
   ASSERT_TRUE(parseCommandLine({"--data-root", "d", "--judge", "p.non"}, judging, error)) << error;
   EXPECT_EQ(judging.judgeFile, "p.non");
 
+  CommandLine editing;
+  ASSERT_TRUE(parseCommandLine({"--editor", "--script", "s.txt"}, editing, error)) << error;
+  EXPECT_TRUE(editing.editor);
+  EXPECT_FALSE(judging.editor);
+
   CommandLine last;
   ASSERT_TRUE(parseCommandLine({"--windowed", "--fullscreen", "--fixed-step"}, last, error));
   EXPECT_EQ(last.fullScreen, true);
@@ -40,7 +45,7 @@ TEST(CommandLine, RejectsUnknownOptionsAndMissingOrBadValues) {
       {"--trace"},          {"--data-root"},        {"--seed"},             {"--seed", "-1"},
       {"--seed", "12ab"},   {"--seed", "4294967296"}, {"--window-size", "1280"}, {"--window-size", "0x720"},
       {"--window-size", "x"}, {"--windowed", "--seed"}, {"--judge"}, {"--judge", "a.non", "--level", "b.non"},
-      {"--script", "s", "--judge", "a.non"},
+      {"--script", "s", "--judge", "a.non"}, {"--editor", "--level", "a.non"}, {"--judge", "a.non", "--editor"},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args.back());

@@ -12,6 +12,7 @@
 #include "puzzle/editor_file.h"
 #include "puzzle/editor_picture.h"
 #include "puzzle/editor_verdict.h"
+#include "puzzle/fill_file.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/verdict_worker.h"
 #include "temp_folder.h"
@@ -171,10 +172,19 @@ TEST(EditorVerdict, TellsWhatTheJudgeAndTheCompilerMakeOfAPicture) {
       {"a two-colour flag", Mode::Fill, {"22222", "22222", "33333", "33333", "33333"}, "ok", true, false},
       {"nine colours", Mode::Fill, {"23456", "789:.", ".....", ".....", "....."}, "refused", false, false},
       {"nothing painted", Mode::Fill, kBlank5, "refused", false, false},
+      {"unique but wider than the game screen", Mode::Picross, {std::string(50, '#'), std::string(50, '#'), ".....",
+        ".....", "....."}, "too large", false, false},
+      {"fair but wider than the game screen", Mode::Fill, {std::string(40, '2'), std::string(40, '3'), ".....",
+        ".....", "....."}, "too large", false, false},
   };
   for (const Case& c : cases) {
     const EditorPicture picture = pictureOf(c.mode, c.rows);
     const editor::EditorVerdict verdict = editor::judgePicture(picture);
+    if (c.word == "too large") {
+      EXPECT_NE(verdict.detail.find("too large for the game screen"), std::string::npos) << c.name << ": " << verdict.detail;
+      EXPECT_FALSE(verdict.playable) << c.name;
+      continue;
+    }
     EXPECT_EQ(verdict.word, c.word) << c.name << ": " << verdict.detail;
     EXPECT_EQ(verdict.playable, c.playable) << c.name;
     EXPECT_EQ(verdict.revision, picture.revision()) << c.name;
@@ -227,6 +237,22 @@ TEST(EditorFile, APicrossPuzzleSavedIsReadBackWhole) {
   // Saved again it keeps its file; another puzzle of the same title gets a name of its own.
   EXPECT_EQ(editor::savePuzzle(puzzles, picture, credits, saved.path).path, saved.path);
   EXPECT_EQ(editor::savePuzzle(puzzles, picture, credits, "").path, puzzles + "/my-cross-new-2.non");
+}
+
+TEST(EditorFile, AFillPuzzleSavedIsReadBackWhole) {
+  TempFolder folder;
+  const EditorPicture picture = pictureOf(Mode::Fill, {"22...", "22...", "..3..", "...44", "...45"});
+  const editor::Credits credits{"Steps", "BEN", "CC0-1.0"};
+  const editor::SaveResult saved = editor::savePuzzle(folder.root(), picture, credits, "");
+  ASSERT_TRUE(saved.saved) << saved.error;
+  EXPECT_EQ(saved.path, folder.path("steps.fill"));
+  const fill::FillFileRead read = fill::readFillFile(saved.path);
+  ASSERT_TRUE(read.file) << read.error.text();
+  EXPECT_EQ(read.file->picture.cells, picture.cells());
+  EXPECT_EQ(read.file->picture.cols, 5);
+  EXPECT_EQ(read.file->title, "Steps");
+  EXPECT_EQ(read.file->author, "BEN");
+  EXPECT_EQ(read.file->license, "CC0-1.0");
 }
 
 TEST(EditorFile, FileNamesComeFromTheTitle) {
