@@ -139,6 +139,8 @@ void TEditorScreen::takeBoardKeys() {
 void TEditorScreen::takeMouse() {
   int row = 0, column = 0;
   const bool onGrid = cellAt(mouse.x, mouse.y, row, column);
+  // A press while a drag goes on is a new click: the button was let go in between.
+  if (picture_.stroking() && (mouse.leftPressed || mouse.rightPressed)) picture_.endStroke();
   if (picture_.stroking()) {
     if (mouse.leftHolded || mouse.rightHolded) {
       const GridBox box = gridBox();
