@@ -53,6 +53,13 @@ void judgePicross(const EditorPicture& picture, std::chrono::milliseconds limit,
 
 void judgeFill(const EditorPicture& picture, EditorVerdict& verdict) {
   const auto start = std::chrono::steady_clock::now();
+  // The compiler takes seconds on the largest grids: a grid that cannot be played is not compiled.
+  std::string why;
+  if (!fill::chooseLayout(picture.height(), picture.width(), std::nullopt, why)) {
+    verdict.word = "too large";
+    verdict.detail = "The grid is too large for the game screen: " + why + ".";
+    return;
+  }
   const fill::Picture colours = picture.fillPicture();
   // The options the saved file will be played with, so the numbers are those the player sees.
   fill::FillFile file;
@@ -77,9 +84,6 @@ void judgeFill(const EditorPicture& picture, EditorVerdict& verdict) {
       for (std::size_t i = 0; i < deduction.decided.size(); ++i) verdict.doubt[i] = !deduction.decided[i];
     }
   }
-  std::string why;
-  const bool fits = fill::chooseLayout(picture.height(), picture.width(), std::nullopt, why).has_value();
-  checkFit(fits, why, verdict);
   verdict.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
