@@ -50,8 +50,8 @@ void TEditorScreen::layOutButtons() {
       {"widthMinus", "-", x + 110, 112, 40, 34},   {"widthPlus", "+", x + 220, 112, 40, 34},
       {"heightMinus", "-", x + 110, 154, 40, 34},  {"heightPlus", "+", x + 220, 154, 40, 34},
       {"title", "", x, 220, 300, 32},              {"author", "", x, 278, 300, 32},
-      {"license", "", x, 336, 300, 32},            {"clear", "Clear", x, 620, 145, 36},
-      {"save", "Save", x + 155, 620, 145, 36},     {"back", "Back", x, 666, 145, 36},
+      {"license", "", x, 336, 300, 32},            {"clear", "Clear", x, 612, 95, 36},
+      {"save", "Save", x + 102, 612, 96, 36},      {"back", "Back", x + 205, 612, 95, 36},
   };
   for (int id = kFirstPaint; id <= kLastPaint; ++id) {
     const int i = id - kFirstPaint;

@@ -32,35 +32,42 @@ void drawOutline(float x, float y, float w, float h, float thickness) {
   gfx::drawRect(x + w - thickness, y, thickness, h);
 }
 
-// Lines of `text` no wider than `width` in the current font, broken at blanks and at '\n'.
+// Lines of `text` no wider than `width` in the current font, broken at blanks, after '/' and
+// at '\n'; a piece wider than a line is cut where it reaches the edge.
 std::vector<std::string> wrap(const std::string& text, float width) {
-  std::vector<std::string> lines;
-  std::string line, word;
-  auto flushWord = [&] {
-    if (word.empty()) return;
-    const std::string joined = line.empty() ? word : line + " " + word;
-    if (!line.empty() && gfx::textWidth(joined) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = joined;
+  std::vector<std::string> lines(1);
+  std::string piece, gap;  // gap: what joins the piece to the line before it
+  auto place = [&] {
+    if (piece.empty()) return;
+    std::string& line = lines.back();
+    const std::string joined = line.empty() ? piece : line + gap + piece;
+    if (!line.empty() && gfx::textWidth(joined) > width) lines.push_back(piece);
+    else line = joined;
+    while (gfx::textWidth(lines.back()) > width) {
+      std::size_t cut = lines.back().size();
+      while (cut > 1 && gfx::textWidth(lines.back().substr(0, cut)) > width)
+        do --cut;
+        while (cut > 1 && (static_cast<unsigned char>(lines.back()[cut]) & 0xC0) == 0x80);
+      std::string rest = lines.back().substr(cut);
+      lines.back().resize(cut);
+      lines.push_back(std::move(rest));
     }
-    word.clear();
+    piece.clear();
   };
   for (char ch : text) {
-    if (ch == ' ' || ch == '\n' || (ch == '/' && gfx::textWidth(word) > width * 0.6f)) {
-      if (ch == '/') word += ch;
-      flushWord();
-      if (ch == '\n') {
-        lines.push_back(line);
-        line.clear();
-      }
+    if (ch == ' ' || ch == '\n') {
+      place();
+      gap = " ";
+      if (ch == '\n') lines.emplace_back();
+    } else if (ch == '/') {
+      piece += ch;
+      place();
+      gap = "";
     } else {
-      word += ch;
+      piece += ch;
     }
   }
-  flushWord();
-  if (!line.empty()) lines.push_back(line);
+  place();
   return lines;
 }
 
@@ -185,10 +192,10 @@ void TEditorScreen::drawPanel() const {
   if (!status_.empty()) {
     gfx::setFont(small_);
     setColour(kText);
-    float y = 710;
-    for (const std::string& line : wrap(status_, 310)) {
+    float y = 656;
+    for (const std::string& line : wrap(status_, 300)) {
       gfx::drawText(line, x, y);
-      y += 18;
+      y += 17;
     }
   }
   gfx::setColor(255, 255, 255);
