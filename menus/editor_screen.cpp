@@ -65,9 +65,14 @@ void TEditorScreen::start() {
   palette_.clear();
   for (int id = kFirstPaint; id <= kLastPaint; ++id)
     if (getColor(id)) palette_.push_back(id);
-  if (title_.text.empty()) title_.text = "Untitled";
-  if (author_.text.empty()) author_.text = defaultAuthor;
-  if (license_.text.empty()) license_.text = editor::kDefaultLicense;
+  // Each visit starts a new puzzle.
+  picture_ = editor::EditorPicture(editor::Mode::Picross, 15, 15);
+  verdict_ = {};
+  savedPath_.clear();
+  savedRevision_ = 0;
+  title_.text = "Untitled";
+  author_.text = defaultAuthor;
+  license_.text = editor::kDefaultLicense;
   editing_ = Field::None;
   leaveAsked_ = false;
   status_.clear();

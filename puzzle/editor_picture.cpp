@@ -1,15 +1,26 @@
 #include "puzzle/editor_picture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 namespace editor {
+
+namespace {
+std::uint64_t nextRevision() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+}  // namespace
+
+void EditorPicture::changed() { revision_ = nextRevision(); }
 
 EditorPicture::EditorPicture(Mode mode, int width, int height)
     : mode_(mode),
       width_(std::clamp(width, kMinSide, kMaxSide)),
       height_(std::clamp(height, kMinSide, kMaxSide)),
-      cells_(static_cast<std::size_t>(width_) * height_, 0) {}
+      cells_(static_cast<std::size_t>(width_) * height_, 0),
+      revision_(nextRevision()) {}
 
 bool EditorPicture::empty() const {
   return std::all_of(cells_.begin(), cells_.end(), [](int cell) { return cell == 0; });
@@ -59,7 +70,7 @@ void EditorPicture::strokeTo(int row, int column) {
   cells_ = strokeBase_;
   const std::uint64_t revision = revision_;
   paintLine(strokeRow_, strokeColumn_, row, column, strokeValue_);
-  revision_ = cells_ == before ? revision : revision + 1;
+  if (cells_ == before) revision_ = revision;
 }
 
 void EditorPicture::resize(int width, int height) {

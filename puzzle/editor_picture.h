@@ -28,7 +28,8 @@ class EditorPicture {
   bool inside(int row, int column) const { return row >= 0 && column >= 0 && row < height_ && column < width_; }
   int at(int row, int column) const { return cells_[index(row, column)]; }
   const std::vector<int>& cells() const { return cells_; }
-  // Grows with every change, so a verdict can tell which picture it was made for.
+  // New with every change, and never the same for two pictures, so a verdict can tell which
+  // picture it was made for.
   std::uint64_t revision() const { return revision_; }
   bool empty() const;
 
@@ -58,12 +59,12 @@ class EditorPicture {
 
  private:
   std::size_t index(int row, int column) const { return static_cast<std::size_t>(row) * width_ + column; }
-  void changed() { ++revision_; }
+  void changed();
 
   Mode mode_;
   int width_, height_;
   std::vector<int> cells_;
-  std::uint64_t revision_ = 1;
+  std::uint64_t revision_;
   std::vector<int> strokeBase_;
   int strokeRow_ = 0, strokeColumn_ = 0, strokeValue_ = 0;
 };

@@ -103,17 +103,20 @@ TEST(EditorPicture, DrawingAndDragLines) {
   }
 }
 
-TEST(EditorPicture, RevisionMovesOnlyWhenACellChanges) {
+TEST(EditorPicture, RevisionChangesOnlyWithACellAndIsNeverShared) {
   EditorPicture picture(Mode::Picross, 5, 5);
   const auto start = picture.revision();
   EXPECT_FALSE(picture.paint(0, 0, 0));
+  EXPECT_EQ(picture.revision(), start);
   picture.beginStroke(0, 0, editor::kInk);
   const auto afterPress = picture.revision();
-  EXPECT_GT(afterPress, start);
+  EXPECT_NE(afterPress, start);
   picture.strokeTo(0, 0);  // the pointer did not leave the first cell
   EXPECT_EQ(picture.revision(), afterPress);
   picture.strokeTo(0, 3);
-  EXPECT_GT(picture.revision(), afterPress);
+  EXPECT_NE(picture.revision(), afterPress);
+  // A new picture in the editor is never taken for an old one's verdict.
+  EXPECT_NE(EditorPicture(Mode::Picross, 5, 5).revision(), EditorPicture(Mode::Picross, 5, 5).revision());
 }
 
 TEST(EditorPicture, ResizeKeepsTheSharedCellsWithinTheLimits) {
