@@ -147,14 +147,15 @@ FillFileRead readFillText(std::string_view text) {
   if (text.size() > nonogram::kMaxFileBytes) return refuse(0, "the file is larger than 1 MB");
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   Reader reader;
+  // Lines end in "\n", "\r\n" or a lone "\r".
   for (int number = 1;; ++number) {
-    const std::size_t end = text.find('\n');
+    const std::size_t end = text.find_first_of("\r\n");
     const std::string_view line = trim(text.substr(0, end));
     if (reader.section != Reader::Section::Picture && lower(line) == "picture:") reader.pictureLine = number;
     const std::string why = reader.take(line);
     if (!why.empty()) return refuse(number, why);
     if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+    text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
   }
   if (reader.file.picture.rows == 0) return refuse(reader.pictureLine, "the file has no picture");
   const std::string why = checkPicture(reader.file.picture);

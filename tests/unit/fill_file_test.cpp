@@ -55,6 +55,7 @@ TEST(FillFile, ReadsThePictureAndTheCredits) {
       {"a byte-order mark, settings in capitals, blanks around values",
        "\xEF\xBB\xBFTitle:   Two words  \nLICENCE: mine\ncolours:\nq  7 \npicture:\nq\n", "7/", "Two words", "", "mine"},
       {"difficulty at both ends", "difficulty: 1\ncolours:\na 2\npicture:\na\n", "2/", "", "", "", 1.0},
+      {"old line ends: a lone carriage return ends a line", "title: Sun\rcolours:\ra 2\rpicture:\ra\r", "2/", "Sun"},
   };
   for (const auto& c : cases) {
     const auto read = fill::readFillText(c.text);
@@ -97,6 +98,7 @@ TEST(FillFile, RefusesWithTheLineAndTheReason) {
       {"a cell without a colour", "colours:\nr 2\npicture:\nrx\n", 4, "'x' has no colour"},
       {"a byte without a colour", "colours:\nr 2\npicture:\nr\xC3\xA9\n", 4, "the byte 0xC3 has no colour"},
       {"rows of two lengths", "colours:\nr 2\npicture:\nrr\nr\n", 5, "this row has 1 tiles, the first 2"},
+      {"a line number after windows line ends", "colours:\r\nr 2\r\npicture:\r\nrr\r\nr\r\n", 5, "this row has 1 tiles"},
       {"too wide", "colours:\na 2\npicture:\n" + wide + "\n", 4, "more than 200 tiles wide"},
       {"too tall", tall, 204, "more than 200 rows"},
       {"no coloured tile", "colours:\na 2\npicture:\n..\n", 3, "the picture has no coloured tile"},
