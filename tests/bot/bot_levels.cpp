@@ -50,30 +50,38 @@ PicrossLevel readPicrossLevel(const std::string& path) {
 
 FillLevel readFillLevel(const std::string& path) {
   const auto file = openLevel(path);
-  FillLevel level;
-  readSize(*file, path, 0, level.rows, level.cols);
-  level.hintSlots = static_cast<int>(file->getFloat("level::data::hints", 0));
-  level.picture.rows = level.rows;
-  level.picture.cols = level.cols;
+  int rows = 0, cols = 0;
+  readSize(*file, path, 0, rows, cols);
+  fill::Picture picture{rows, cols, {}};
   std::vector<fill::Number> numbers;
   std::vector<bool> shown;
   // "count shown resolved|number colour|solution colour|paint|crosses"
-  for (int r = 0; r < level.rows; ++r)
-    for (int c = 0; c < level.cols; ++c) {
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
       const auto parts = tileParts(*file, r, c, 3);
       const auto counts = splitText(parts[0], " ", "", "");
-      level.picture.cells.push_back(number(parts[2]));
+      picture.cells.push_back(number(parts[2]));
       const fill::Number n{number(parts[1]), counts.empty() ? 0 : number(counts[0])};
       numbers.push_back(n);
       shown.push_back(n.present() && counts.size() > 1 && number(counts[1]) != 0);
     }
+  return fillLevelOf(picture, numbers, shown, static_cast<int>(file->getFloat("level::data::hints", 0)));
+}
+
+FillLevel fillLevelOf(const fill::Picture& picture, const std::vector<fill::Number>& numbers,
+                      const std::vector<bool>& shown, int hintSlots) {
+  FillLevel level;
+  level.rows = picture.rows;
+  level.cols = picture.cols;
+  level.hintSlots = hintSlots;
+  level.picture = picture;
   level.puzzle = fill::makePuzzle(level.picture, numbers, shown);
   level.palette = fill::paletteOf(level.picture);
   level.zeroBlock.assign(level.picture.cells.size(), false);
   for (int r = 0; r < level.rows; ++r)
     for (int c = 0; c < level.cols; ++c) {
-      const fill::Number& n = numbers[static_cast<std::size_t>(r * level.cols + c)];
-      if (n.colour != fill::kCrossColour) continue;
+      const std::size_t at = static_cast<std::size_t>(r * level.cols + c);
+      if (numbers[at].colour != fill::kCrossColour) continue;
       for (int dr = -1; dr <= 1; ++dr)
         for (int dc = -1; dc <= 1; ++dc)
           if (level.picture.inside(r + dr, c + dc)) level.zeroBlock[static_cast<std::size_t>((r + dr) * level.cols + c + dc)] = true;

@@ -29,6 +29,10 @@ struct FillLevel {
 // Both throw std::runtime_error for a file that is missing or of the other kind.
 PicrossLevel readPicrossLevel(const std::string& path);
 FillLevel readFillLevel(const std::string& path);
+// The same from the level's solution and the numbers its tiles carry (a zero among them
+// keeps paint off its block even when it is not shown).
+FillLevel fillLevelOf(const fill::Picture& picture, const std::vector<fill::Number>& numbers,
+                      const std::vector<bool>& shown, int hintSlots);
 
 // Picross (tryb 1) or Fill (tryb 0); throws for a missing file.
 bool isPicrossLevel(const std::string& path);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "bot/fill_bot.h"
 #include "game_run.h"
+#include "puzzle/fill_file.h"
 
 namespace {
 
@@ -83,15 +85,27 @@ TEST(PuzzleFilePlay, APuzzleFileIsPlayedToAWin) {
   }
 }
 
-TEST(PuzzleFilePlay, AFillFileOpensAsAFillLevel) {
+// A puzzle of the pack, played as its file is: the bot works out the painting from the numbers
+// the game's generator shows for it.
+TEST(PuzzleFilePlay, AFillFileOfThePackIsPlayedToAWin) {
+  const std::string path = std::string(NONARIA_DATA_ROOT) + "/data/pack/02-lollipop.fill";
+  const auto read = fill::readFillFile(path);
+  ASSERT_TRUE(read.file) << read.error.text();
+  const auto generated = fill::generateLevel(read.file->picture, fill::generatorOptionsFor(*read.file));
+  ASSERT_TRUE(generated.ok) << generated.error;
+  std::vector<fill::Number> carried(generated.numbers.size());
+  for (std::size_t i = 0; i < carried.size(); ++i)
+    if (generated.shown[i]) carried[i] = generated.numbers[i];
+  const bot::FillLevel level = bot::fillLevelOf(generated.picture, carried, generated.shown, 3);
+
   GameFolder folder;
-  folder.write("flower.fill", "title: Flower\ncolours:\nr 2\ng 4\npicture:\n.r.\nrgr\n.g.\n.g.\n");
-  const GameRun run = folder.play("frames 30\n", {"--level", "flower.fill", "--window-size", "256x192"});
+  const std::string script = "frames " + std::to_string(bot::fillEntranceFrames(level)) + "\n" +
+                             bot::winFill(level, {}).script + "frames 200\n";
+  const GameRun run = folder.play(script, {"--level", path, "--seed", "7", "--window-size", "256x192"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(contains(run.trace, "\"event\":\"level\"")) << run.trace;
   EXPECT_TRUE(contains(run.trace, "\"tryb\":0")) << run.trace;
-  EXPECT_TRUE(contains(run.trace, "\"rows\":4")) << run.trace;
-  EXPECT_TRUE(contains(run.trace, "\"cols\":3")) << run.trace;
+  EXPECT_TRUE(contains(run.trace, "\"rows\":" + std::to_string(level.rows))) << run.trace;
+  EXPECT_EQ(count(run.trace, "\"event\":\"win\""), 1) << run.trace;
   EXPECT_FALSE(contains(run.trace, "\"event\":\"message\"")) << run.trace;
 }
 
