@@ -6,8 +6,9 @@
 //
 //   pack_compiler --fill-palette FILE [--out DIR] [--by NAME] [--license ID] PICTURE...
 //
-// --by and --license are the credits of pictures that name none of their own. Without --out it
-// only checks and reports.
+// --by and --license are the credits of pictures that name none of their own; Fill pictures that
+// name no difficulty go from gentle to hard (0.1 to 0.8) in the order given. Without --out it only
+// checks and reports.
 
 #include "puzzle/fill_file.h"
 #include "puzzle/fill_level_setup.h"
@@ -18,7 +19,9 @@
 #include "tools/levels/picross_picture.h"
 #include "tools/levels/picture_source.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +34,7 @@ namespace fs = std::filesystem;
 
 constexpr int kLargestPicross = 50;  // the largest grid the game plays
 constexpr std::chrono::milliseconds kJudgeLimit{20000};
+constexpr double kEasiestFill = 0.1, kHardestFill = 0.8;
 
 struct Credits {
   std::string author, license;
@@ -69,7 +73,7 @@ std::string picrossFile(const levelc::PictureSource& pic, const Credits& credits
 }
 
 std::string fillFile(const levelc::PictureSource& pic, const std::vector<levelc::PaletteEntry>& palette,
-                     const Credits& credits, std::string& report, std::string& error) {
+                     const Credits& credits, double difficulty, std::string& report, std::string& error) {
   const auto picture = levelc::fillPictureOf(pic, palette, error);
   if (!picture) return "";
   if (!fill::chooseLayout(picture->rows, picture->cols, std::nullopt, error)) return "";
@@ -78,7 +82,7 @@ std::string fillFile(const levelc::PictureSource& pic, const std::vector<levelc:
   file.title = pic.title;
   file.author = credits.author;
   file.license = credits.license;
-  file.difficulty = pic.difficulty;
+  file.difficulty = pic.difficulty.value_or(difficulty);
   const auto started = std::chrono::steady_clock::now();
   const auto level = fill::generateLevel(file.picture, fill::generatorOptionsFor(file));
   const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -93,14 +97,15 @@ std::string fillFile(const levelc::PictureSource& pic, const std::vector<levelc:
     return "";
   }
   char line[160];
-  std::snprintf(line, sizeof line, "%2dx%-2d colours %zu  shown %3d/%-3d %6.0f ms", picture->rows, picture->cols,
-                level.puzzle.palette.size(), level.shownCount, picture->rows * picture->cols, ms);
+  std::snprintf(line, sizeof line, "%2dx%-2d colours %zu  difficulty %.2f  shown %3d/%-3d %6.0f ms", picture->rows,
+                picture->cols, level.puzzle.palette.size(), *file.difficulty, level.shownCount,
+                picture->rows * picture->cols, ms);
   report = line;
   return text;
 }
 
 Made make(const std::string& path, const std::vector<levelc::PaletteEntry>& palette, const Credits& defaults,
-          std::string& error) {
+          double fillDifficulty, std::string& error) {
   Made made;
   std::string text;
   if (!levelc::readFile(path, text)) {
@@ -118,7 +123,7 @@ Made make(const std::string& path, const std::vector<levelc::PaletteEntry>& pale
     made.text = picrossFile(*pic, credits, report, error);
     made.fileName = stem + ".non";
   } else if (folder == "fill") {
-    made.text = fillFile(*pic, palette, credits, report, error);
+    made.text = fillFile(*pic, palette, credits, fillDifficulty, report, error);
     made.fileName = stem + ".fill";
   } else {
     error = "the picture is in neither a \"picross\" nor a \"fill\" folder";
@@ -151,11 +156,19 @@ int main(int argc, char** argv) {
   const auto palette = levelc::loadPaletteFile(palettePath);
   if (!palette) return 1;
 
+  // Fill puzzles that name no difficulty of their own grow harder along the order given.
+  const auto isFill = [](const std::string& path) { return fs::path(path).parent_path().filename() == "fill"; };
+  const auto fillCount = std::count_if(pictures.begin(), pictures.end(), isFill);
+  int fillPosition = 0;
+
   int failures = 0;
   std::vector<Made> written;
   for (const auto& path : pictures) {
+    const double share = fillCount > 1 ? double(fillPosition) / double(fillCount - 1) : 0.0;
+    const double difficulty = std::round((kEasiestFill + share * (kHardestFill - kEasiestFill)) * 100) / 100;
+    if (isFill(path)) ++fillPosition;
     std::string error;
-    Made made = make(path, *palette, defaults, error);
+    Made made = make(path, *palette, defaults, difficulty, error);
     if (made.fileName.empty()) {
       std::fprintf(stderr, "%s: error: %s\n", path.c_str(), error.c_str());
       ++failures;
