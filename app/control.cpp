@@ -30,4 +30,4 @@ bool runFlow(const std::vector<FlowEntry>& table, const std::string& start, std:
   }
 }
 
-bool TControl::mainLoop() { return runFlow(flowTable(), "MAIN-MENU", where); }
+bool TControl::mainLoop() { return runFlow(flowTable(), first, where); }

@@ -13,8 +13,9 @@ struct FlowEntry {
 class TControl {
  public:
   std::string where;
+  std::string first = "MAIN-MENU";  // where the flow starts
 
-  // Runs from "MAIN-MENU" until "END"; false when a name outside the table stopped it.
+  // Runs from `first` until "END"; false when a name outside the table stopped it.
   bool mainLoop();
 };
 

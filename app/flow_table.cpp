@@ -1,6 +1,8 @@
 #include "app/control.h"
+#include "app/shelf_play.h"
 #include "menus/main_menu.h"
 #include "menus/more_games.h"
+#include "menus/shelf_screen.h"
 #include "puzzle/main_game.h"
 #include "quest/map_screen.h"
 #include "quest/profile_manager.h"
@@ -20,6 +22,8 @@ std::vector<FlowEntry> flowTable() {
       {"RESTART-LEVEL", [] { return profileManager->profile->QUEST_RestartLevel(); }},
       {"MAP-SCREEN", [] { return mapScreen->mainloop(); }},
       {"MORE-GAMES", [] { return moreGames->mainLoop(); }},
+      {"SHELF", [] { return shelfScreen->mainLoop(); }},
+      {"SHELF-PLAY", [] { return playShelfPuzzle(); }},
       {"STAGE-SCREEN",
        [] {
          TProfile* profile = profileManager ? profileManager->profile.get() : nullptr;

@@ -9,6 +9,7 @@
 #include "menus/main_menu.h"
 #include "menus/more_games.h"
 #include "menus/settings_screen.h"
+#include "menus/shelf_screen.h"
 #include "puzzle/main_game.h"
 #include "quest/level_summary.h"
 #include "quest/lose_screen.h"
@@ -33,6 +34,7 @@ void createScreens() {
   create(mainGame, "mainGame");
   create(mainMenu, "mainMenu");
   create(moreGames, "moreGames");
+  create(shelfScreen, "shelf");
   create(levelSummary, "levelSummary");
   create(loseScreen, "loseScreen");
   create(pickTryb, "pickTryb");

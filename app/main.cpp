@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
     runSettings.levelFile = files::kind(fromStart) == files::Kind::FILE ? fromStart : options.levelFile;
   }
   runSettings.editor = options.editor;
+  if (!options.puzzleFile.empty()) runSettings.puzzleFile = absoluteFrom(startFolder, options.puzzleFile);
   windowSizeOverrideWidth = options.windowWidth;
   windowSizeOverrideHeight = options.windowHeight;
   if (!options.script.empty() && !script::start(absoluteFrom(startFolder, options.script), startFolder)) return 3;

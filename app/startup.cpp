@@ -17,6 +17,7 @@
 #include "app/play_level_file.h"
 #include "app/quest_links.h"
 #include "app/save_failure_notice.h"
+#include "app/shelf_play.h"
 #include "app/tutorial_link.h"
 #include "audio/global_snd.h"
 #include "core/delta_time.h"
@@ -94,6 +95,7 @@ class PauseMenuLink : public TGamePauseListener {
       const TProfile& player = *profileManager->profile;
       buttons = settingsButtonsForGame(player.tryb, player.actStageId_Picross, player.actStageId_Fill);
     }
+    if (playingFromShelf()) buttons.backToMap = 0;
     return settingsScreen->mainLoop(&gameScreen, buttons);
   }
 };
@@ -267,6 +269,11 @@ int runGame() {
     return played ? 0 : 1;
   }
   connectGameToQuest();
+  connectShelf();
+  if (!runSettings.puzzleFile.empty()) {
+    takeInPuzzleFile(runSettings.puzzleFile);
+    control->first = "SHELF";
+  }
   branding->setup();
   branding->mainLoop();
   load();
@@ -320,7 +327,7 @@ bool prepareDataFolder() {
   createFolderChain(base);
   if (files::kind(dataFolder) == files::Kind::NOTHING) files::createFolder(dataFolder);
   restrictFolderAccess(dataFolder);
-  for (const char* sub : {"/Data", "/Profiles"}) {
+  for (const char* sub : {"/Data", "/Profiles", "/Puzzles"}) {
     const std::string folder = dataFolder + sub;
     if (files::kind(folder) == files::Kind::NOTHING) files::createFolder(folder);
     restrictFolderAccess(folder);

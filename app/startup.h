@@ -13,6 +13,7 @@ struct RunSettings {
   std::optional<std::uint32_t> seed;
   std::string levelFile;  // --level: play this level file and quit
   bool editor = false;    // --editor: the puzzle editor alone
+  std::string puzzleFile;  // a puzzle file to put on the shelf, which the game opens on
 };
 extern RunSettings runSettings;
 

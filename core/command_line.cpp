@@ -5,7 +5,7 @@
 
 const char* const kUsageLine =
     "usage: nonaria [--data-root DIR] [--windowed | --fullscreen] [--window-size WxH] [--script FILE] "
-    "[--fixed-step] [--trace FILE] [--seed N] [--level FILE] [--judge FILE] [--editor] [--bench N] [--bench-startup] [--plain-drawing] [--help] [--version]";
+    "[--fixed-step] [--trace FILE] [--seed N] [--level FILE] [--judge FILE] [--editor] [--bench N] [--bench-startup] [--plain-drawing] [--help] [--version] [FILE]";
 
 const char* const kHelpText =
     "Options:\n"
@@ -27,6 +27,7 @@ const char* const kHelpText =
     "                     first frame and the menu's first frame were shown, and the peak memory\n"
     "  --plain-drawing    draw every frame in full, without the drawing layer's shortcuts (same picture, slower)\n"
     "  --help, --version\n"
+    "  FILE               a puzzle file (.non, .xml): copy it into the puzzle folder and open the shelf on it\n"
     "Environment: XDG_DATA_HOME decides the per-user data folder; SDL_VIDEODRIVER=offscreen and\n"
     "ALSOFT_DRIVERS=null run the game without a display or a sound card.\n";
 
@@ -112,6 +113,12 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
       out.help = true;
     } else if (option == "--version") {
       out.version = true;
+    } else if (!option.empty() && option[0] != '-') {
+      if (!out.puzzleFile.empty()) {
+        error = "only one puzzle file can be opened at a time";
+        return false;
+      }
+      out.puzzleFile = option;
     } else {
       error = "unknown option " + option;
       return false;
@@ -123,6 +130,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
   }
   if (out.editor && !out.levelFile.empty()) {
     error = "--editor and --level each open a screen of their own: give one of them";
+    return false;
+  }
+  if (!out.puzzleFile.empty() && (!out.levelFile.empty() || !out.judgeFile.empty())) {
+    error = "a puzzle file to open takes no --level or --judge";
     return false;
   }
   if (out.benchStartup && !out.script.empty()) {

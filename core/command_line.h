@@ -17,6 +17,7 @@ struct CommandLine {
   std::string levelFile;  // --level FILE
   std::string judgeFile;  // --judge FILE: print the puzzle's verdict instead of playing
   bool editor = false;    // --editor: the puzzle editor alone
+  std::string puzzleFile;  // FILE alone: put it on the puzzle shelf and open the shelf on it
   int benchImages = 0;  // --bench N: the drawing benchmark instead of the game
   bool benchStartup = false;  // --bench-startup: time the start-up to the menu
   bool plainDrawing = false;  // --plain-drawing: every frame drawn in full

@@ -92,6 +92,7 @@ void TMainMenu::prepare() {
   if (gui) {
     if (TGuiObjectPtr settings = gui->GetObject("settings")) settings->setState(runSettings ? 1 : 0, runSettings ? 1 : 0);
     if (TGuiObjectPtr more = gui->GetObject("more")) more->setState(moreGamesExist, moreGamesExist);
+    if (TGuiObjectPtr shelf = gui->GetObject("shelf")) shelf->setState(shelfExists, shelfExists);
   }
   if (globalSnd) globalSnd->playMyMusic("title");
   _prepareDelta();
@@ -106,6 +107,7 @@ std::string TMainMenu::mainLoop() {
       if (gui->clickedItem("play")) goPlay();
       if (gui->clickedItem("settings")) goSettings();
       if (gui->clickedItem("more")) goMore();
+      if (gui->clickedItem("shelf")) goShelf();
       if (gui->clickedItem("x")) goExit();
     }
     if (dFade == 1 && fade == 1) break;
@@ -262,6 +264,11 @@ void TMainMenu::goSettings() {
 void TMainMenu::goMore() {
   dFade = 1;
   wynik = "MORE-GAMES";
+}
+
+void TMainMenu::goShelf() {
+  dFade = 1;
+  wynik = "SHELF";
 }
 
 void TMainMenu::goExit() {

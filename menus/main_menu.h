@@ -40,6 +40,7 @@ class TMainMenu : public TEkran {
   std::function<void(TEkran& owner)> runSettings;
   std::function<void(TEkran& owner)> runCredits;
   bool moreGamesExist = false;
+  bool shelfExists = false;
 
   void setup() override;
   void draw() override;
@@ -56,11 +57,12 @@ class TMainMenu : public TEkran {
   void _prepareCredits();
   void _prepareEffects();
   void prepare();
-  // The next flow step: "END", "MORE-GAMES", "NEW-GAME-PICROSS", "NEW-GAME-FILL" or the
+  // The next flow step: "END", "MORE-GAMES", "SHELF", "NEW-GAME-PICROSS", "NEW-GAME-FILL" or the
   // screen the player's quest stands on.
   std::string mainLoop();
   void goExit();
   void goMore();
+  void goShelf();
   void goSettings();
   void goPlay();
   void goContinue();

@@ -42,7 +42,7 @@ TEST_F(FocusOrder, EveryScreenStartsOnItsMainActionAndTabsInReadingOrder) {
     const char* defaultButton;  // the screen's default button: the focus starts there
     std::vector<std::string> order;
   } screens[] = {
-      {"titleScreen/en/title.gui", "play", {"PLAY", "SETTINGS", "X", "MORE"}},
+      {"titleScreen/en/title.gui", "play", {"PLAY", "SHELF", "SETTINGS", "X", "MORE"}},
       {"pickTryb/en/pickTryb.gui", "arizona", {"ARIZONA", "NORMAL", "BACK"}},
       {"levelSummary/en/summary.gui", "play", {"REPLAY", "PLAY", "ENDING", "STATS", "VIEW"}},
       {"stageScreen/en/stageScreen.gui", "PLAY", {"MAP", "PLAY"}},
@@ -53,6 +53,7 @@ TEST_F(FocusOrder, EveryScreenStartsOnItsMainActionAndTabsInReadingOrder) {
       {"profileName/en/profileName.gui", "OK", {"OK", "CANCEL"}},
       {"profileManager/en/profileManager.gui", "OK", {"NEW", "RENAME", "DELETE", "OK"}},
       {"more/en/more.gui", "", {"PREV", "EXIT", "NEXT"}},  // no default: the first button
+      {"shelf/en/shelf.gui", "row0", {"ROW0", "ROW1", "ROW2", "ROW3", "ROW4", "ROW5", "ROW6", "PREV", "BACK", "NEW", "NEXT"}},
       // Its buttons take their looks for the mouse from their property classes.
       {"options/en/options.gui", "ok", {"MINUS1", "PLUS1", "MINUS2", "PLUS2", "ONC", "OFFC", "ON", "OFF", "ONW",
                                           "OFFW", "RESTART", "CREDITS", "MAINMENU", "PROFILE", "BACKTOMAP", "OK"}},

@@ -41,6 +41,7 @@ void generateOutroPictures(Context& ctx);  // the outro's scene pictures
 void generateStorySprites(Context& ctx);   // druids, banners, scroll, caption panels, light ray
 void generateStartScreens(Context& ctx);   // studio mark, loading screen and its bar
 void generateMoreGames(Context& ctx);      // other games: backdrop, covers, badges, buttons
+void generateShelfScreen(Context& ctx);    // puzzle shelf: backdrop, rows, solved mark
 void generateTutorialArrows(Context& ctx); // the tutorial's two pointers
 
 }  // namespace art

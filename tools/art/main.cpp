@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
                            art::generateStageScreen, art::generateOptionsScreen, art::generateTitleScreen,
                            art::generateDialogs, art::generateStartScreens, art::generateTutorialArrows,
                            art::generateStorySprites, art::generateIntroPictures, art::generateOutroPictures,
-                           art::generateMoreGames})
+                           art::generateMoreGames, art::generateShelfScreen})
       generate(ctx);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("art: %zu files written to %s in %.1f s\n", out.written().size(), outDir.c_str(), seconds);

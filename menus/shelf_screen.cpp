@@ -1,0 +1,252 @@
+#include "menus/shelf_screen.h"
+
+#include <algorithm>
+
+#include "core/globals.h"
+#include "core/screens.h"
+#include "gui/gui.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "puzzle/puzzle_file_level.h"
+#include "puzzle/shelf_verdicts.h"
+#include "quest/format_time.h"
+#include "resources/font.h"
+#include "resources/split_text.h"
+#include "resources/txt_file.h"
+
+TShelfScreen* shelfScreen = nullptr;
+
+namespace {
+// Where the rows lie: the GUI script's row buttons have the same places.
+constexpr float kRowX = 92, kRowTop = 112, kRowPitch = 80, kRowWidth = 840;
+const int kInk[3] = {59, 35, 48};
+const int kRefused[3] = {150, 40, 30};
+const int kCream[3] = {250, 236, 205};
+
+std::string rowName(int row) { return "row" + std::to_string(row); }
+
+void useFont(const gfx::FontPtr& font, const int rgb[3]) {
+  gfx::setFont(font);
+  gfx::setColor(rgb[0], rgb[1], rgb[2]);
+}
+
+// The text cut to `width` with "..." when it does not fit.
+std::string fitted(std::string text, float width) {
+  if (gfx::textWidth(text) <= width) return text;
+  while (!text.empty() && gfx::textWidth(text + "...") > width) {
+    text.pop_back();
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+  }
+  return text + "...";
+}
+
+std::string joined(const std::vector<std::string>& parts, const std::string& between) {
+  std::string out;
+  for (const std::string& part : parts) out += (out.empty() ? "" : between) + part;
+  return out;
+}
+}  // namespace
+
+TShelfScreen::TShelfScreen() : verdicts_(std::make_unique<shelf::ShelfVerdicts>(kPuzzleFileJudgeLimit)) {}
+TShelfScreen::~TShelfScreen() = default;
+
+std::string TShelfScreen::text(int line) const {
+  return line >= 1 && line <= static_cast<int>(texts_.size()) ? texts_[static_cast<std::size_t>(line - 1)] : "";
+}
+
+void TShelfScreen::setup() {
+  backButton = "back";
+  defaultButton = "row0";
+  texts_.clear();
+  if (auto file = loadTxt(dataPrefix + "txt/#LANG#/shelf.txt"))
+    for (int n = 1; n <= 15; ++n) texts_.push_back(getLine(*file, n));
+  recordsText_.load();
+  back_ = loadImg(dataPrefix + "gfx/gui/shelf/back.jpg", gfx::IMAGE_DEFAULT);
+  solvedMark_ = loadImg(dataPrefix + "gfx/gui/shelf/solved.png", gfx::IMAGE_DEFAULT);
+  titleFont_ = loadFont(dataPrefix + "gfx/fonts/font.ttf", 40);
+  rowFont_ = loadFont(dataPrefix + "gfx/fonts/font.ttf", 24);
+  smallFont_ = loadFont(dataPrefix + "gfx/fonts/font.ttf", 18);
+  gui = loadGui(dataPrefix + "gfx/gui/shelf/" + language + "/shelf.gui");
+  // The editor's button has its place; it shows once something opens the editor.
+  if (gui)
+    if (TGuiObjectPtr make = gui->GetObject("new")) make->setState(0, 0);
+}
+
+void TShelfScreen::relist() {
+  entries_.clear();
+  folderError_.clear();
+  const shelf::FolderListing mine = shelf::listFolder(playerFolder, shelf::Source::Player);
+  if (!mine.error.empty()) folderError_ = fillIn(text(3), {playerFolder, mine.error});
+  entries_ = mine.files;
+  // The pack is part of the game: without it there is simply nothing more to list.
+  const shelf::FolderListing pack = shelf::listFolder(packFolder, shelf::Source::Pack);
+  entries_.insert(entries_.end(), pack.files.begin(), pack.files.end());
+}
+
+int TShelfScreen::pageCount() const {
+  return std::max(1, (static_cast<int>(entries_.size()) + kRowsPerPage - 1) / kRowsPerPage);
+}
+
+void TShelfScreen::showPage(int page) {
+  page_ = std::clamp(page, 0, pageCount() - 1);
+  if (!gui) return;
+  for (int row = 0; row < kRowsPerPage; ++row)
+    if (TGuiObjectPtr button = gui->GetObject(rowName(row))) {
+      const bool shown = page_ * kRowsPerPage + row < static_cast<int>(entries_.size());
+      button->setState(shown, shown);
+    }
+  if (TGuiObjectPtr prev = gui->GetObject("prev")) prev->setState(page_ > 0, page_ > 0);
+  if (TGuiObjectPtr next = gui->GetObject("next")) next->setState(page_ + 1 < pageCount(), page_ + 1 < pageCount());
+}
+
+void TShelfScreen::prepare() {
+  if (!gui) setup();  // the first visit reads the screen's pictures and texts
+  fade = 1;
+  dFade = 0;
+  alpha = 0;
+  dAlpha = 1;
+  wynik = "";
+  records.load();
+  relist();
+  int page = page_;
+  defaultButton = "row0";
+  const std::string wanted = !focusName.empty() ? focusName : chosen.name;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const bool mine = focusName.empty() ? entries_[i].source == chosen.source : entries_[i].source == shelf::Source::Player;
+    if (!wanted.empty() && mine && entries_[i].name == wanted) {
+      page = static_cast<int>(i) / kRowsPerPage;
+      defaultButton = rowName(static_cast<int>(i) % kRowsPerPage);
+      break;
+    }
+  }
+  focusName.clear();
+  showPage(page);
+}
+
+std::string TShelfScreen::mainLoop() {
+  prepare();
+  screens::Visit visit(id, this);
+  for (;;) {
+    runFrame();
+    if (gui && !leaving()) {
+      for (int row = 0; row < kRowsPerPage; ++row)
+        if (gui->clickedItem(rowName(row))) choose(row);
+      if (gui->clickedItem("prev")) showPage(page_ - 1);
+      if (gui->clickedItem("next")) showPage(page_ + 1);
+      if (gui->clickedItem("back")) {
+        wynik = "MAIN-MENU";
+        dFade = 1;
+      }
+    }
+    if (dFade == 1 && fade == 1) break;
+  }
+  playedNote.clear();
+  return wynik;
+}
+
+void TShelfScreen::choose(int row) {
+  const int index = page_ * kRowsPerPage + row;
+  if (index >= static_cast<int>(entries_.size())) return;
+  const shelf::ShelfFile file = entries_[static_cast<std::size_t>(index)];
+  if (files::kind(file.path) != files::Kind::FILE) {
+    sys::messageBox(vanishedMessage(file.name));
+    relist();
+    showPage(page_);
+    return;
+  }
+  const shelf::PuzzleInfo info = verdicts_->look(file);
+  if (info.stage == shelf::PuzzleInfo::Stage::Judged && !info.refusal.empty()) {
+    sys::messageBox(refusedMessage(file.name, info.refusal));
+    return;
+  }
+  // Not judged yet: playing it judges it.
+  chosen = file;
+  wynik = "SHELF-PLAY";
+  dFade = 1;
+}
+
+void TShelfScreen::recordWin(int seconds, int mistakes) {
+  if (texts_.empty()) setup();
+  const TNewRecords bettered = records.addWin(chosen.recordKey(), seconds, mistakes);
+  playedNote = fillIn(text(bettered.any() ? 15 : 14), {formatTime(seconds), std::to_string(mistakes)});
+}
+
+std::string TShelfScreen::vanishedMessage(const std::string& name) const { return fillIn(text(12), {name}); }
+
+std::string TShelfScreen::refusedMessage(const std::string& name, const std::string& why) const {
+  return fillIn(text(11), {name, why});
+}
+
+void TShelfScreen::update() {
+  _updateFade();
+  _updateAlpha();
+  _updateGui();
+}
+
+void TShelfScreen::draw() {
+  gfx::setColor(255, 255, 255);
+  gfx::setBlend(gfx::BLEND_ALPHA);
+  gfx::setAlpha(1);
+  gfx::setScale(1, 1);
+  gfx::setRotation(0);
+  if (back_) drawImg(*back_, 0, 0);
+  _drawGUI();
+  gfx::setAlpha(alpha);
+  drawHeader();
+  for (int row = 0; row < kRowsPerPage; ++row) {
+    const int index = page_ * kRowsPerPage + row;
+    if (index >= static_cast<int>(entries_.size())) break;
+    const shelf::ShelfFile& file = entries_[static_cast<std::size_t>(index)];
+    drawRow(row, file, verdicts_->look(file));
+  }
+  gfx::setAlpha(1);
+  _drawFade();
+}
+
+void TShelfScreen::drawHeader() {
+  useFont(titleFont_, kCream);
+  gfx::drawText(text(1), 512, 48, true, true);
+  useFont(smallFont_, kCream);
+  std::string line = folderError_.empty() ? fillIn(text(2), {playerFolder}) : folderError_;
+  if (!playedNote.empty()) line = playedNote;
+  gfx::drawText(fitted(line, 900), 512, 88, true, true);
+  if (entries_.empty()) {
+    useFont(rowFont_, kCream);
+    gfx::drawText(fitted(fillIn(text(4), {playerFolder}), 900), 512, 300, true, true);
+  }
+  if (pageCount() > 1) {
+    useFont(smallFont_, kCream);
+    gfx::drawText(fillIn(text(5), {std::to_string(page_ + 1), std::to_string(pageCount())}), 512, 676, true, true);
+  }
+}
+
+void TShelfScreen::drawRow(int row, const shelf::ShelfFile& file, const shelf::PuzzleInfo& info) {
+  const float x = kRowX, y = kRowTop + kRowPitch * static_cast<float>(row);
+  using Stage = shelf::PuzzleInfo::Stage;
+  // The size, in its own column.
+  useFont(rowFont_, kInk);
+  if (info.cols > 0) gfx::drawText(std::to_string(info.cols) + " x " + std::to_string(info.rows), x + 62, y + 36, true, true);
+  // Title and author; a file without a title shows its name.
+  std::string title = info.title.empty() ? file.name : info.title;
+  if (!info.author.empty()) title += "  " + fillIn(text(6), {info.author});
+  if (file.source == shelf::Source::Pack) title += "  (" + text(10) + ")";
+  const TLevelRecords* won = records.find(file.recordKey());
+  const float textRight = x + kRowWidth - (won ? 76 : 20);
+  gfx::drawText(fitted(title, textRight - (x + 130)), x + 130, y + 10);
+  // The judge's word, or why the file cannot be played, and the records.
+  std::string verdict = text(7);
+  if (info.stage == Stage::Judged) verdict = info.refusal.empty() ? info.word : fillIn(text(8), {info.refusal});
+  useFont(smallFont_, info.stage == Stage::Judged && !info.refusal.empty() ? kRefused : kInk);
+  std::string records_;
+  if (won) {
+    records_ = joined(recordsText_.levelLines(*won), ", ");
+  }
+  const float recordsWidth = records_.empty() ? 0 : gfx::textWidth(records_) + 24;
+  gfx::drawText(fitted(verdict, textRight - (x + 130) - recordsWidth), x + 130, y + 44);
+  useFont(smallFont_, kInk);
+  if (!records_.empty()) gfx::drawText(records_, textRight - gfx::textWidth(records_), y + 44);
+  if (won && solvedMark_) {
+    gfx::setColor(255, 255, 255);
+    drawImg(*solvedMark_, x + kRowWidth - 66, y + 12);
+  }
+}
