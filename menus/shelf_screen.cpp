@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/frame.h"
 #include "core/globals.h"
 #include "core/screens.h"
 #include "gui/gui.h"
@@ -178,6 +179,7 @@ std::string TShelfScreen::refusedMessage(const std::string& name, const std::str
 }
 
 void TShelfScreen::update() {
+  updateCommon();
   _updateFade();
   _updateAlpha();
   _updateGui();
