@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/screens.h"
 #include "gui/gui.h"
+#include "menus/shelf_row.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "puzzle/puzzle_file_level.h"
@@ -41,11 +42,6 @@ std::string fitted(std::string text, float width) {
   return text + "...";
 }
 
-std::string joined(const std::vector<std::string>& parts, const std::string& between) {
-  std::string out;
-  for (const std::string& part : parts) out += (out.empty() ? "" : between) + part;
-  return out;
-}
 }  // namespace
 
 TShelfScreen::TShelfScreen() : verdicts_(std::make_unique<shelf::ShelfVerdicts>(kPuzzleFileJudgeLimit)) {}
@@ -224,30 +220,18 @@ void TShelfScreen::drawHeader() {
 
 void TShelfScreen::drawRow(int row, const shelf::ShelfFile& file, const shelf::PuzzleInfo& info) {
   const float x = kRowX, y = kRowTop + kRowPitch * static_cast<float>(row);
-  using Stage = shelf::PuzzleInfo::Stage;
-  // The size, in its own column.
+  const TShelfRowText says =
+      shelfRowText(file, info, records.find(file.recordKey()), [this](int line) { return text(line); }, recordsText_);
   useFont(rowFont_, kInk);
-  if (info.cols > 0) gfx::drawText(std::to_string(info.cols) + " x " + std::to_string(info.rows), x + 62, y + 36, true, true);
-  // Title and author; a file without a title shows its name.
-  std::string title = info.title.empty() ? file.name : info.title;
-  if (!info.author.empty()) title += "  " + fillIn(text(6), {info.author});
-  if (file.source == shelf::Source::Pack) title += "  (" + text(10) + ")";
-  const TLevelRecords* won = records.find(file.recordKey());
-  const float textRight = x + kRowWidth - (won ? 76 : 20);
-  gfx::drawText(fitted(title, textRight - (x + 130)), x + 130, y + 10);
-  // The judge's word, or why the file cannot be played, and the records.
-  std::string verdict = text(7);
-  if (info.stage == Stage::Judged) verdict = info.refusal.empty() ? info.word : fillIn(text(8), {info.refusal});
-  useFont(smallFont_, info.stage == Stage::Judged && !info.refusal.empty() ? kRefused : kInk);
-  std::string records_;
-  if (won) {
-    records_ = joined(recordsText_.levelLines(*won), ", ");
-  }
-  const float recordsWidth = records_.empty() ? 0 : gfx::textWidth(records_) + 24;
-  gfx::drawText(fitted(verdict, textRight - (x + 130) - recordsWidth), x + 130, y + 44);
+  if (!says.size.empty()) gfx::drawText(says.size, x + 62, y + 36, true, true);
+  const float textLeft = x + 130, textRight = x + kRowWidth - (says.solved ? 76 : 20);
+  gfx::drawText(fitted(says.title, textRight - textLeft), textLeft, y + 10);
   useFont(smallFont_, kInk);
-  if (!records_.empty()) gfx::drawText(records_, textRight - gfx::textWidth(records_), y + 44);
-  if (won && solvedMark_) {
+  const float recordsWidth = says.records.empty() ? 0 : gfx::textWidth(says.records) + 24;
+  if (!says.records.empty()) gfx::drawText(says.records, textRight - gfx::textWidth(says.records), y + 44);
+  useFont(smallFont_, says.refused ? kRefused : kInk);
+  gfx::drawText(fitted(says.verdict, textRight - textLeft - recordsWidth), textLeft, y + 44);
+  if (says.solved && solvedMark_) {
     gfx::setColor(255, 255, 255);
     drawImg(*solvedMark_, x + kRowWidth - 66, y + 12);
   }

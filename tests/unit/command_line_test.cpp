@@ -32,6 +32,10 @@ TEST(CommandLine, AcceptsEveryOption) {
   EXPECT_TRUE(editing.editor);
   EXPECT_FALSE(judging.editor);
 
+  CommandLine opening;
+  ASSERT_TRUE(parseCommandLine({"--windowed", "puzzles/heart.non"}, opening, error)) << error;
+  EXPECT_EQ(opening.puzzleFile, "puzzles/heart.non");
+
   CommandLine last;
   ASSERT_TRUE(parseCommandLine({"--windowed", "--fullscreen", "--fixed-step"}, last, error));
   EXPECT_EQ(last.fullScreen, true);
@@ -41,11 +45,12 @@ TEST(CommandLine, AcceptsEveryOption) {
 
 TEST(CommandLine, RejectsUnknownOptionsAndMissingOrBadValues) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"},          {"-x"},                 {"level.lvl"},          {"--script"},
+      {"--bogus"},          {"-x"},                 {"a.non", "b.non"},          {"--script"},
       {"--trace"},          {"--data-root"},        {"--seed"},             {"--seed", "-1"},
       {"--seed", "12ab"},   {"--seed", "4294967296"}, {"--window-size", "1280"}, {"--window-size", "0x720"},
       {"--window-size", "x"}, {"--windowed", "--seed"}, {"--judge"}, {"--judge", "a.non", "--level", "b.non"},
       {"--script", "s", "--judge", "a.non"}, {"--editor", "--level", "a.non"}, {"--judge", "a.non", "--editor"},
+      {"a.non", "--level", "b.lvl"}, {"--judge", "a.non", "b.non"},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args.back());
