@@ -128,8 +128,15 @@ std::string TShelfScreen::mainLoop() {
     if (gui && !leaving()) {
       for (int row = 0; row < kRowsPerPage; ++row)
         if (gui->clickedItem(rowName(row))) choose(row);
-      if (gui->clickedItem("prev")) showPage(page_ - 1);
-      if (gui->clickedItem("next")) showPage(page_ + 1);
+      // A new page puts the focus on its first row: the arrow pressed may be gone.
+      if (gui->clickedItem("prev")) {
+        showPage(page_ - 1);
+        focus.start(*gui, rowName(0), id);
+      }
+      if (gui->clickedItem("next")) {
+        showPage(page_ + 1);
+        focus.start(*gui, rowName(0), id);
+      }
       if (gui->clickedItem("back")) {
         wynik = "MAIN-MENU";
         dFade = 1;
