@@ -10,6 +10,7 @@
 #include "puzzle/main_game.h"
 #include "puzzle/play_profile.h"
 #include "puzzle/puzzle_file_level.h"
+#include "puzzle/puzzle_pack.h"
 #include "puzzle/shelf_import.h"
 #include "quest/lose_screen.h"
 #include "quest/profile_manager.h"
@@ -47,7 +48,7 @@ TProfile* currentProfile() { return profileManager ? profileManager->profile.get
 void connectShelf() {
   if (!shelfScreen) return;
   shelfScreen->playerFolder = puzzleFolder();
-  shelfScreen->packFolder = dataPrefix + "data/pack";  // the bundled pack
+  shelfScreen->packFolder = dataPrefix + kPackFolder;
   shelfScreen->records.path = dataFolder + "/Data/shelf.dat";
   if (mainMenu) mainMenu->shelfExists = true;
 }

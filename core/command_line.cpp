@@ -27,7 +27,7 @@ const char* const kHelpText =
     "                     first frame and the menu's first frame were shown, and the peak memory\n"
     "  --plain-drawing    draw every frame in full, without the drawing layer's shortcuts (same picture, slower)\n"
     "  --help, --version\n"
-    "  FILE               a puzzle file (.non, .xml): copy it into the puzzle folder and open the shelf on it\n"
+    "  FILE               a puzzle file (.non, .xml, .fill): copy it into the puzzle folder and open the shelf on it\n"
     "Environment: XDG_DATA_HOME decides the per-user data folder; SDL_VIDEODRIVER=offscreen and\n"
     "ALSOFT_DRIVERS=null run the game without a display or a sound card.\n";
 

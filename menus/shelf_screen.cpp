@@ -76,8 +76,8 @@ void TShelfScreen::relist() {
   if (!mine.error.empty()) folderError_ = fillIn(text(3), {playerFolder, mine.error});
   entries_ = mine.files;
   // The pack is part of the game: without it there is simply nothing more to list.
-  const shelf::FolderListing pack = shelf::listFolder(packFolder, shelf::Source::Pack);
-  entries_.insert(entries_.end(), pack.files.begin(), pack.files.end());
+  const std::vector<shelf::ShelfFile> pack = shelf::listPack(packFolder);
+  entries_.insert(entries_.end(), pack.begin(), pack.end());
 }
 
 int TShelfScreen::pageCount() const {

@@ -21,7 +21,7 @@ ImportResult importPuzzleFile(const std::string& source, const std::string& fold
   ImportResult result;
   const fs::path from(source);
   if (!nonogram::isPuzzleFileName(source)) {
-    result.error = source + " is not a puzzle file (.non or .xml)";
+    result.error = source + " is not a puzzle file (.non, .xml or .fill)";
     return result;
   }
   std::error_code error;

@@ -3,11 +3,29 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "puzzle/puzzle_pack.h"
+
 namespace shelf {
 
 namespace fs = std::filesystem;
 
 std::string ShelfFile::recordKey() const { return source == Source::Pack ? "pack/" + name : name; }
+
+namespace {
+// A file that cannot be looked at (a dangling link) is still listed: its read says why.
+ShelfFile describe(const fs::path& path, Source source) {
+  ShelfFile file;
+  file.name = path.filename().string();
+  file.path = path.string();
+  file.source = source;
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return file;
+  file.bytes = fs::file_size(path, error);
+  const auto written = fs::last_write_time(path, error);
+  if (!error) file.modified = std::chrono::duration_cast<std::chrono::nanoseconds>(written.time_since_epoch()).count();
+  return file;
+}
+}  // namespace
 
 FolderListing listFolder(const std::string& folder, Source source) {
   FolderListing listing;
@@ -25,22 +43,18 @@ FolderListing listFolder(const std::string& folder, Source source) {
     std::error_code fileError;
     const fs::file_status status = fs::status(path, fileError);
     if (fs::is_directory(status)) continue;
-    ShelfFile file;
-    file.name = name;
-    file.path = path.string();
-    file.source = source;
-    // A file that cannot be looked at (a dangling link) is still listed: its read says why.
-    if (!fileError && fs::is_regular_file(status)) {
-      file.bytes = fs::file_size(path, fileError);
-      const auto written = fs::last_write_time(path, fileError);
-      if (!fileError) file.modified = std::chrono::duration_cast<std::chrono::nanoseconds>(written.time_since_epoch()).count();
-    }
-    listing.files.push_back(std::move(file));
+    listing.files.push_back(describe(path, source));
   }
   if (error) listing.error = error.message();
   std::sort(listing.files.begin(), listing.files.end(),
             [](const ShelfFile& a, const ShelfFile& b) { return a.name < b.name; });
   return listing;
+}
+
+std::vector<ShelfFile> listPack(const std::string& folder) {
+  std::vector<ShelfFile> files;
+  for (const std::string& path : packPuzzlePaths(folder)) files.push_back(describe(path, Source::Pack));
+  return files;
 }
 
 }  // namespace shelf

@@ -30,6 +30,8 @@ struct FolderListing {
 };
 
 FolderListing listFolder(const std::string& folder, Source source);
+// The bundled pack: the files its index names, in the index's order.
+std::vector<ShelfFile> listPack(const std::string& folder);
 
 // What is known of one file.
 struct PuzzleInfo {

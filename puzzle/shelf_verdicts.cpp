@@ -2,37 +2,17 @@
 
 #include <filesystem>
 
+#include "puzzle/fill_file.h"
+#include "puzzle/fill_level_setup.h"
 #include "puzzle/nonogram_judge.h"
 #include "puzzle/puzzle_file.h"
 
 namespace shelf {
 
-PuzzleInfo readShelfFile(const ShelfFile& file, std::optional<nonogram::Puzzle>& puzzle) {
-  PuzzleInfo info;
-  puzzle.reset();
-  auto refuse = [&](std::string why) {
-    info.stage = PuzzleInfo::Stage::Judged;
-    info.word = "unreadable";
-    info.refusal = std::move(why);
-    return info;
-  };
-  if (!nonogram::isPuzzleFileName(file.name)) return refuse("it is not a puzzle file (.non or .xml)");
-  std::error_code error;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(file.path, error))) return refuse("the file is no longer there");
-  const nonogram::PuzzleFileRead read = nonogram::readPuzzleFile(file.path);
-  if (!read.file) return refuse(read.error.text());
-  info.stage = PuzzleInfo::Stage::Read;
-  info.cols = read.file->puzzle.cols;
-  info.rows = read.file->puzzle.rows;
-  info.title = read.file->title;
-  info.author = read.file->author;
-  puzzle = read.file->puzzle;
-  return info;
-}
+namespace {
 
-void judgeShelfPuzzle(PuzzleInfo& info, const nonogram::Puzzle& puzzle, std::chrono::milliseconds limit) {
+void judgeNonogram(PuzzleInfo& info, const nonogram::Puzzle& puzzle, std::chrono::milliseconds limit) {
   const nonogram::JudgeReport report = nonogram::judgePuzzle(puzzle, limit);
-  info.stage = PuzzleInfo::Stage::Judged;
   info.word = nonogram::judgementWord(report.judgement);
   info.milliseconds = report.milliseconds;
   switch (report.judgement) {
@@ -45,6 +25,58 @@ void judgeShelfPuzzle(PuzzleInfo& info, const nonogram::Puzzle& puzzle, std::chr
                      " s whether the puzzle has one solution";
       break;
   }
+}
+
+// The same steps as opening the file for play takes, short of making the level's tiles.
+void compileFill(PuzzleInfo& info, const fill::FillFile& file) {
+  const auto started = std::chrono::steady_clock::now();
+  std::string why;
+  if (!fill::chooseLayout(file.picture.rows, file.picture.cols, std::nullopt, why)) {
+    info.refusal = "the picture is too large for the game screen: " + why;
+  } else {
+    const fill::GeneratedLevel generated = fill::generateLevel(file.picture, fill::generatorOptionsFor(file));
+    if (!generated.ok) info.refusal = "the picture cannot be made a fair puzzle: " + generated.error;
+  }
+  info.word = info.refusal.empty() ? "compiled ok" : "refused";
+  info.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+}  // namespace
+
+PuzzleInfo readShelfFile(const ShelfFile& file, Judging& judging) {
+  PuzzleInfo info;
+  judging = nullptr;
+  auto refuse = [&](std::string why) {
+    info.stage = PuzzleInfo::Stage::Judged;
+    info.word = "unreadable";
+    info.refusal = std::move(why);
+    return info;
+  };
+  const nonogram::PuzzleFileKind kind = nonogram::puzzleFileKind(file.name);
+  if (kind == nonogram::PuzzleFileKind::None) return refuse("it is not a puzzle file (.non, .xml or .fill)");
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file.path, error))) return refuse("the file is no longer there");
+  info.stage = PuzzleInfo::Stage::Read;
+  if (kind == nonogram::PuzzleFileKind::Fill) {
+    fill::FillFileRead read = fill::readFillFile(file.path);
+    if (!read.file) return refuse(read.error.text());
+    info.cols = read.file->picture.cols;
+    info.rows = read.file->picture.rows;
+    info.title = read.file->title;
+    info.author = read.file->author;
+    judging = [read = std::move(*read.file)](PuzzleInfo& judged, std::chrono::milliseconds) { compileFill(judged, read); };
+    return info;
+  }
+  nonogram::PuzzleFileRead read = nonogram::readPuzzleFile(file.path);
+  if (!read.file) return refuse(read.error.text());
+  info.cols = read.file->puzzle.cols;
+  info.rows = read.file->puzzle.rows;
+  info.title = read.file->title;
+  info.author = read.file->author;
+  judging = [puzzle = std::move(read.file->puzzle)](PuzzleInfo& judged, std::chrono::milliseconds limit) {
+    judgeNonogram(judged, puzzle, limit);
+  };
+  return info;
 }
 
 ShelfVerdicts::ShelfVerdicts(std::chrono::milliseconds judgeLimit) : limit_(judgeLimit), worker_([this] { work(); }) {}
@@ -63,7 +95,7 @@ PuzzleInfo ShelfVerdicts::look(const ShelfFile& file) {
   auto it = jobs_.find(file.path);
   if (it != jobs_.end() && it->second.file == file) return it->second.info;
   Job& job = jobs_[file.path];
-  job = Job{file, PuzzleInfo{}, std::nullopt, asked_++};
+  job = Job{file, PuzzleInfo{}, nullptr, asked_++};
   wake_.notify_all();
   return job.info;
 }
@@ -98,10 +130,11 @@ void ShelfVerdicts::work() {
     lock.unlock();
     Job result = taken;
     if (taken.info.stage == PuzzleInfo::Stage::Waiting) {
-      result.info = readShelfFile(taken.file, result.puzzle);
+      result.info = readShelfFile(taken.file, result.judging);
     } else {
-      judgeShelfPuzzle(result.info, *taken.puzzle, limit_);
-      result.puzzle.reset();
+      result.judging(result.info, limit_);
+      result.info.stage = PuzzleInfo::Stage::Judged;
+      result.judging = nullptr;
     }
     lock.lock();
     working_ = false;

@@ -7,20 +7,19 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <thread>
-
-#include "puzzle/nonogram_solver.h"
 
 namespace shelf {
 
-// Reads the file: the puzzle and what the shelf shows of it (stage Read), or, for a file that
-// is no puzzle or that the reader refuses, why (stage Judged).
-PuzzleInfo readShelfFile(const ShelfFile& file, std::optional<nonogram::Puzzle>& puzzle);
-// Judges a read puzzle: the judge's word, and why it cannot be played when it cannot.
-void judgeShelfPuzzle(PuzzleInfo& info, const nonogram::Puzzle& puzzle, std::chrono::milliseconds limit);
+// What is left to do once a file is read: judge the nonogram, or make the Fill level.
+using Judging = std::function<void(PuzzleInfo& info, std::chrono::milliseconds limit)>;
+
+// Reads the file: what the shelf shows of it (stage Read) and how to judge it, or, for a file
+// that is no puzzle or that its reader refuses, why (stage Judged, no judging).
+PuzzleInfo readShelfFile(const ShelfFile& file, Judging& judging);
 
 class ShelfVerdicts {
  public:
@@ -39,7 +38,7 @@ class ShelfVerdicts {
   struct Job {
     ShelfFile file;
     PuzzleInfo info;
-    std::optional<nonogram::Puzzle> puzzle;
+    Judging judging;
     long long order = 0;  // files are read, then judged, in the order they were asked for
   };
   void work();

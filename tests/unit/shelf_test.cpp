@@ -42,13 +42,16 @@ TEST(ShelfListing, ListsEveryFileOfTheFolderAndSaysWhatEachIs) {
       {"e-broken.xml", "<puzzleset>\n<puzzle>\n", "unreadable", "line 3: not readable as XML"},
       {"f-runs.non", "width 2\nheight 1\nrows\n3\ncolumns\n1\n1\n", "unreadable", "line 4: row 1: the runs 3 need 3 cells"},
       {"g-notes.txt", "shopping list\n", "unreadable", "not a puzzle file"},
-      {"h-colour.xml",
+      {"h-parrot.fill", "title: Parrot\nby: Ann\ncolours:\nr 2\ng 4\npicture:\n.g.\nrrg\n", "compiled ok", "", 3, 2, "Parrot"},
+      {"h2-corner.fill", "colours:\nr 2\npicture:\nr..\n...\n", "refused", "cannot be made a fair puzzle", 3, 2},
+      {"h3-broken.fill", "colours:\nr 2\npicture:\nrx\n", "unreadable", "line 4: 'x' has no colour"},
+      {"i-colour.xml",
        "<puzzleset><puzzle type=\"grid\"><color name=\"white\" char=\".\">fff</color><color name=\"black\" "
        "char=\"X\">000</color><color name=\"red\" char=\"r\">f00</color></puzzle></puzzleset>",
        "unreadable", "colour nonograms are not supported yet"},
   };
   for (const Case& c : cases) folder.write(c.name, c.text);
-  fs::create_symlink(folder.path("nowhere"), folder.path("i-dangling.non"));
+  fs::create_symlink(folder.path("nowhere"), folder.path("m-dangling.non"));
   folder.write(".hidden.non", kHeart);      // hidden: a save's temporary, say
   fs::create_directory(folder.path("sub.non"));  // folders are not puzzles
 
@@ -58,7 +61,7 @@ TEST(ShelfListing, ListsEveryFileOfTheFolderAndSaysWhatEachIs) {
   for (const auto& file : listing.files) names.push_back(nameOf(file));
   std::vector<std::string> expected;
   for (const Case& c : cases) expected.push_back(c.name);
-  expected.push_back("i-dangling.non");
+  expected.push_back("m-dangling.non");
   EXPECT_EQ(names, expected);
 
   shelf::ShelfVerdicts verdicts(std::chrono::seconds(20));
