@@ -31,7 +31,8 @@ class TShelfGameEvents : public TMainGameEvents {
   bool leftAfterLoss = false;
 
   std::string levelWon() override {
-    shelfScreen->recordWin(mainGame->level->time, mainGame->level->mistakes);
+    const TLevel& level = *mainGame->level;
+    shelfScreen->recordWin(level.time, level.mistakes, level.tryb == 1);
     return "SHELF";
   }
   bool levelLost() override {

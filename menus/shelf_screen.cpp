@@ -169,9 +169,9 @@ void TShelfScreen::choose(int row) {
   dFade = 1;
 }
 
-void TShelfScreen::recordWin(int seconds, int mistakes) {
+void TShelfScreen::recordWin(int seconds, int mistakes, bool picross) {
   if (texts_.empty()) setup();
-  const TNewRecords bettered = records.addWin(chosen.recordKey(), seconds, mistakes);
+  const TNewRecords bettered = records.addWin(chosen.recordKey(), seconds, mistakes, picross);
   playedNote = fillIn(text(bettered.any() ? 15 : 14), {formatTime(seconds), std::to_string(mistakes)});
 }
 

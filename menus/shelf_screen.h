@@ -45,7 +45,7 @@ class TShelfScreen : public TEkran {
   void relist();
 
   // A win of `chosen`: its records are kept and the next visit says how it went.
-  void recordWin(int seconds, int mistakes);
+  void recordWin(int seconds, int mistakes, bool picross);
   std::string vanishedMessage(const std::string& name) const;
   std::string refusedMessage(const std::string& name, const std::string& why) const;
 

@@ -11,7 +11,7 @@ std::map<std::string, TLevelRecords> TShelfRecords::parse(const std::string& tex
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::istringstream fields(line);
     TLevelRecords read;
-    if (!(fields >> read.bestTime >> read.bestMistakes) || read.bestTime < 0 || read.bestMistakes < 0) continue;
+    if (!(fields >> read.bestTime >> read.bestMistakes) || read.bestTime < 0 || read.bestMistakes < -1) continue;
     if (fields.get() != ' ') continue;
     std::string key;
     std::getline(fields, key);
@@ -39,12 +39,12 @@ const TLevelRecords* TShelfRecords::find(const std::string& key) const {
   return it == records_.end() ? nullptr : &it->second;
 }
 
-TNewRecords TShelfRecords::addWin(const std::string& key, int seconds, int mistakes) {
+TNewRecords TShelfRecords::addWin(const std::string& key, int seconds, int mistakes, bool picross) {
   TLevelRecords& records = records_[key];
   TLevelResult win;
   win.time = seconds;
   win.mistakes = mistakes;
-  TNewRecords bettered = mergeRecords(records, win, true);
+  TNewRecords bettered = mergeRecords(records, win, picross);
   records.bestScore = -1;  // the shelf keeps no score
   bettered.score = false;
   if (!path.empty()) files::writeTextAtomic(path, format(records_));

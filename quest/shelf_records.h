@@ -1,7 +1,7 @@
 #pragma once
 // The records of the puzzles won from the shelf, kept in a small file of their own: one line
-// a won puzzle, "TIME MISTAKES NAME" (seconds, mistakes, the file's record key to the end of
-// the line). A line that cannot be read is skipped; the file is rewritten atomically.
+// a won puzzle, "TIME MISTAKES NAME" (seconds, mistakes or -1 for Fill, the file's record key
+// to the end of the line). A line that cannot be read is skipped; the file is rewritten atomically.
 
 #include <map>
 #include <string>
@@ -16,8 +16,8 @@ class TShelfRecords {
   void load();
   // The records of a won puzzle; nothing for one never won.
   const TLevelRecords* find(const std::string& key) const;
-  // Keeps the better time and mistakes of a win and saves; says which records it bettered.
-  TNewRecords addWin(const std::string& key, int seconds, int mistakes);
+  // Keeps the better time and (Picross) mistakes of a win and saves; says which records it bettered.
+  TNewRecords addWin(const std::string& key, int seconds, int mistakes, bool picross);
 
   static std::map<std::string, TLevelRecords> parse(const std::string& text);
   static std::string format(const std::map<std::string, TLevelRecords>& records);

@@ -191,11 +191,12 @@ TEST(ShelfRecords, KeepTheBestOfEachWinAndReadBackWhatWasWritten) {
   records.load();  // no file yet: no records
   EXPECT_EQ(records.find("heart.non"), nullptr);
 
-  EXPECT_FALSE(records.addWin("heart.non", 90, 2).any());  // the first win betters nothing
-  const TNewRecords faster = records.addWin("heart.non", 60, 3);
+  EXPECT_FALSE(records.addWin("heart.non", 90, 2, true).any());  // the first win betters nothing
+  const TNewRecords faster = records.addWin("heart.non", 60, 3, true);
   EXPECT_TRUE(faster.time);
   EXPECT_FALSE(faster.mistakes);
-  records.addWin("pack/a name with spaces.non", 5, 0);
+  records.addWin("pack/a name with spaces.non", 5, 0, true);
+  records.addWin("parrot.fill", 40, 3, false);  // Fill keeps no mistakes
 
   TShelfRecords again;
   again.path = records.path;
@@ -205,10 +206,13 @@ TEST(ShelfRecords, KeepTheBestOfEachWinAndReadBackWhatWasWritten) {
   EXPECT_EQ(again.find("heart.non")->bestMistakes, 2);
   ASSERT_NE(again.find("pack/a name with spaces.non"), nullptr);
   EXPECT_EQ(again.find("pack/a name with spaces.non")->bestTime, 5);
+  ASSERT_NE(again.find("parrot.fill"), nullptr);
+  EXPECT_EQ(again.find("parrot.fill")->bestTime, 40);
+  EXPECT_EQ(again.find("parrot.fill")->bestMistakes, -1);
 }
 
 TEST(ShelfRecords, LinesThatCannotBeReadAreSkipped) {
-  const auto read = TShelfRecords::parse("12 1 good.non\r\nx 1 bad.non\n-4 0 negative.non\n7 0\n3 2 also good.xml\n");
+  const auto read = TShelfRecords::parse("12 1 good.non\r\nx 1 bad.non\n-4 0 negative.non\n7 -2 bad.fill\n7 0\n3 2 also good.xml\n");
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read.at("good.non").bestTime, 12);
   EXPECT_EQ(read.at("also good.xml").bestMistakes, 2);
