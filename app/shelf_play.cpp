@@ -1,5 +1,6 @@
 #include "app/shelf_play.h"
 
+#include "app/editor_link.h"
 #include "core/globals.h"
 #include "menus/main_menu.h"
 #include "menus/shelf_screen.h"
@@ -18,8 +19,6 @@
 namespace {
 
 bool playing = false;
-
-std::string puzzleFolder() { return dataFolder + "/Puzzles"; }
 
 // A shelf puzzle is no step of the quest: the player's tool carries over, their quest's
 // place does not change.
@@ -48,7 +47,7 @@ TProfile* currentProfile() { return profileManager ? profileManager->profile.get
 
 void connectShelf() {
   if (!shelfScreen) return;
-  shelfScreen->playerFolder = puzzleFolder();
+  shelfScreen->playerFolder = puzzlesFolder();
   shelfScreen->packFolder = dataPrefix + kPackFolder;
   shelfScreen->records.path = dataFolder + "/Data/shelf.dat";
   if (mainMenu) mainMenu->shelfExists = true;
@@ -92,7 +91,7 @@ std::string playShelfPuzzle() {
 
 void takeInPuzzleFile(const std::string& path) {
   if (!shelfScreen) return;
-  const shelf::ImportResult taken = shelf::importPuzzleFile(path, puzzleFolder());
+  const shelf::ImportResult taken = shelf::importPuzzleFile(path, puzzlesFolder());
   if (!taken.error.empty()) {
     sys::messageBox("The puzzle could not be put on the shelf: " + taken.error + ".");
     return;

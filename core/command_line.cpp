@@ -132,8 +132,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
     error = "--editor and --level each open a screen of their own: give one of them";
     return false;
   }
-  if (!out.puzzleFile.empty() && (!out.levelFile.empty() || !out.judgeFile.empty())) {
-    error = "a puzzle file to open takes no --level or --judge";
+  if (!out.puzzleFile.empty() && (!out.levelFile.empty() || !out.judgeFile.empty() || out.editor)) {
+    error = "a puzzle file to open takes no --level, --judge or --editor";
     return false;
   }
   if (out.benchStartup && !out.script.empty()) {

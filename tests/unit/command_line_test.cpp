@@ -50,7 +50,7 @@ TEST(CommandLine, RejectsUnknownOptionsAndMissingOrBadValues) {
       {"--seed", "12ab"},   {"--seed", "4294967296"}, {"--window-size", "1280"}, {"--window-size", "0x720"},
       {"--window-size", "x"}, {"--windowed", "--seed"}, {"--judge"}, {"--judge", "a.non", "--level", "b.non"},
       {"--script", "s", "--judge", "a.non"}, {"--editor", "--level", "a.non"}, {"--judge", "a.non", "--editor"},
-      {"a.non", "--level", "b.lvl"}, {"--judge", "a.non", "b.non"},
+      {"a.non", "--level", "b.lvl"}, {"--judge", "a.non", "b.non"}, {"--editor", "a.non"},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args.back());
