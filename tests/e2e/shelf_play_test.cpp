@@ -65,6 +65,26 @@ TEST(ShelfPlay, APuzzlePickedWithThePadIsWonAndTheShelfKeepsItsRecord) {
   EXPECT_EQ(folder.read("xdg/Nonaria/Data/shelf.dat"), time + " 0 heart.non\n");
 }
 
+TEST(ShelfPlay, ALostPuzzleLeftFromTheLoseBoxGoesBackToTheShelfWithoutARecord) {
+  GameFolder folder;
+  std::filesystem::create_directories(puzzles(folder));
+  folder.write("xdg/Nonaria/Puzzles/heart.non", kHeartFile);
+  // Six empty cells uncovered: one mistake past the five allowed.
+  std::string script = kToMainMenu + "frames 60\nclickobj shelf\nwaitscreen shelf 200\nframes 30\nclickobj row0\n"
+                                     "waitscreen mainGame 300\nframes 30\n";
+  for (const char* cell : {"0 0", "0 2", "0 4", "3 0", "3 4", "4 0"})
+    script += std::string("tile ") + cell + "\npress left\nframes 1\nrelease left\nframes 40\n";
+  script += "waitscreen loseScreen 600\nframes 60\nclickobj mainmenu\nwaitscreen shelf 600\nframes 10\n";
+  const GameRun run = folder.play(script, {"--window-size", "256x192"});
+  ASSERT_EQ(run.status, 0) << run.err << run.trace;
+  const std::size_t lost = run.trace.find("\"event\":\"lose\"");
+  ASSERT_NE(lost, std::string::npos) << run.trace;
+  const std::string after = run.trace.substr(lost);
+  EXPECT_TRUE(contains(after, R"("event":"flow","where":"SHELF")")) << after;
+  EXPECT_FALSE(contains(after, R"("where":"MAIN-MENU")")) << after;
+  EXPECT_FALSE(std::filesystem::exists(folder.path("xdg/Nonaria/Data/shelf.dat")));
+}
+
 TEST(ShelfPlay, AFileThatCannotBePlayedIsToldAndNotPlayed) {
   struct Case {
     const char* name;
