@@ -15,8 +15,11 @@ std::string playLevelFile(const std::string& path) {
     return "";
   }
   std::shared_ptr<TLevel> level;
+  bool needsTrial = false;
   if (nonogram::isPuzzleFileName(path)) {
-    level = loadPuzzleFileLevel(path).level;
+    const PuzzleFileLevel loaded = loadPuzzleFileLevel(path);
+    level = loaded.level;
+    needsTrial = loaded.judgement == nonogram::Judgement::NeedsSearch;
     // A player who opened a puzzle is told why it is not played, on screen and in the trace.
     if (!level->unplayable.empty()) {
       sys::messageBox("The puzzle file " + path + " cannot be played: " + level->unplayable);
@@ -30,5 +33,8 @@ std::string playLevelFile(const std::string& path) {
     }
   }
   mainGame->setLevel(level);
-  return mainGame->mainloop();
+  mainGame->markedHard = needsTrial;
+  const std::string next = mainGame->mainloop();
+  mainGame->markedHard = false;
+  return next;
 }

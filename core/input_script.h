@@ -12,14 +12,14 @@ namespace script {
 
 enum class Op {
   FRAMES, MOVE, PRESS, RELEASE, CLICK, CLICKOBJ, TILE, KEY, KEYDOWN, KEYUP, TYPE,
-  SCREENSHOT, SCREENSHOT_WINDOW, SUSPEND, RESUME, CLOSE, WAITSCREEN, PAD, PADAXIS
+  SCREENSHOT, SCREENSHOT_WINDOW, SUSPEND, RESUME, CLOSE, WAITSCREEN, PAD, PADAXIS, WHEEL
 };
 
 struct Command {
   int line = 0;
   Op op = Op::FRAMES;
   std::string text;  // file, object or screen name, typed text
-  int count = 0;     // frames, key code, button, tile row, waiting limit, pad button or axis
+  int count = 0;     // frames, key code, button, tile row, waiting limit, pad button or axis, wheel steps
   int column = 0;    // tile column, the pad axis's value
   float x = 0, y = 0;
 };

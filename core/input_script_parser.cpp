@@ -19,7 +19,7 @@ constexpr NamedOp kOps[] = {
     {"keyup", Op::KEYUP},           {"type", Op::TYPE},        {"screenshot", Op::SCREENSHOT},
     {"screenshot-window", Op::SCREENSHOT_WINDOW},              {"suspend", Op::SUSPEND},
     {"resume", Op::RESUME},         {"close", Op::CLOSE},      {"waitscreen", Op::WAITSCREEN},
-    {"pad", Op::PAD},               {"padaxis", Op::PADAXIS},
+    {"pad", Op::PAD},               {"padaxis", Op::PADAXIS},  {"wheel", Op::WHEEL},
 };
 
 std::string lower(std::string s) {
@@ -71,7 +71,7 @@ int keyCodeByName(const std::string& name) {
       {"left", input::KEY_LEFT},     {"right", input::KEY_RIGHT},   {"up", input::KEY_UP},
       {"down", input::KEY_DOWN},     {"lalt", input::KEY_LALT},     {"ralt", input::KEY_RALT},
       {"lshift", input::KEY_LSHIFT}, {"rshift", input::KEY_RSHIFT}, {"lctrl", input::KEY_LCONTROL},
-      {"rctrl", input::KEY_RCONTROL},
+      {"rctrl", input::KEY_RCONTROL}, {"plus", input::KEY_PLUS},     {"minus", input::KEY_MINUS},
   };
   for (const auto& entry : kKeys)
     if (key == entry.name) return entry.code;
@@ -93,7 +93,8 @@ int buttonByName(const std::string& name) {
 
 int padButtonByName(const std::string& name) {
   static const char* const kNames[input::PAD_BUTTON_COUNT] = {
-      "a", "b", "x", "y", "back", "start", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+      "a",      "b",      "x",      "y",       "back",        "start",       "leftshoulder",
+      "rightshoulder", "dpup", "dpdown", "dpleft", "dpright", "lefttrigger", "righttrigger"};
   const std::string button = lower(name);
   for (int k = 0; k < input::PAD_BUTTON_COUNT; ++k)
     if (button == kNames[k]) return k;
@@ -167,7 +168,9 @@ std::variant<std::vector<Command>, ParseError> parse(const std::string& text) {
         if (command.count == 0) return ParseError{number, "unknown key \"" + args[1] + "\""};
         break;
       case Op::PAD:
-        if (given != 1) return wrongArguments("pad a|b|x|y|back|start|leftshoulder|rightshoulder|dpup|dpdown|dpleft|dpright");
+        if (given != 1)
+          return wrongArguments(
+              "pad a|b|x|y|back|start|leftshoulder|rightshoulder|dpup|dpdown|dpleft|dpright|lefttrigger|righttrigger");
         command.count = padButtonByName(args[1]);
         if (command.count < 0) return ParseError{number, "unknown pad button \"" + args[1] + "\""};
         break;
@@ -175,6 +178,9 @@ std::variant<std::vector<Command>, ParseError> parse(const std::string& text) {
         if (given != 2 || (command.count = padAxisByName(args[1])) < 0 || !toInt(args[2], command.column) ||
             command.column < -32768 || command.column > 32767)
           return wrongArguments("padaxis leftx|lefty -32768..32767");
+        break;
+      case Op::WHEEL:
+        if (given != 1 || !toInt(args[1], command.count) || command.count == 0) return wrongArguments("wheel STEPS");
         break;
       case Op::TYPE:
         command.text = restOfLine(line, args[0]);

@@ -96,6 +96,9 @@ void Runner::execute(const Command& command) {
     case Op::PADAXIS:
       input::injectPadAxis(command.count, command.column);
       break;
+    case Op::WHEEL:
+      input::injectMouseWheel(command.count);
+      break;
     case Op::KEYDOWN:
     case Op::KEYUP:
       input::injectKey(command.count, command.op == Op::KEYDOWN);

@@ -42,14 +42,19 @@ struct PadAxisEvent {
   int axis;
   int value;
 };
+struct WheelEvent {
+  int steps;
+};
 using Injected =
-    std::variant<KeyEvent, ButtonEvent, MoveEvent, CharEvent, FocusEvent, CloseEvent, PadButtonEvent, PadAxisEvent>;
+    std::variant<KeyEvent, ButtonEvent, MoveEvent, CharEvent, FocusEvent, CloseEvent, PadButtonEvent, PadAxisEvent,
+                 WheelEvent>;
 
 std::array<bool, KEY_COUNT> gKeyDown{};
 std::array<int, KEY_COUNT> gKeyHits{};
 std::array<bool, 4> gButtonDown{};
 std::array<int, 4> gButtonHits{};
 float gMouseX = 0, gMouseY = 0;
+int gWheelSteps = 0;
 std::deque<std::uint32_t> gChars;
 bool gFocused = true, gMinimized = false;
 bool gCloseRequested = false;
@@ -85,6 +90,11 @@ int keyCodeFor(SDL_Keycode key) {
     case SDLK_PAGEUP: return 33;
     case SDLK_PAGEDOWN: return 34;
     case SDLK_KP_0: return 96;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS: return KEY_PLUS;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return KEY_MINUS;
     case SDLK_LSHIFT: return KEY_LSHIFT;
     case SDLK_RSHIFT: return KEY_RSHIFT;
     case SDLK_LCTRL: return KEY_LCONTROL;
@@ -142,6 +152,14 @@ void setPadAxis(int axis, int value) {
   if (held) setKey(held, false, false);
   if (wanted) setKey(wanted, true, false);
   held = wanted;
+}
+
+// A trigger past half its travel is a button held; back under a quarter, let go.
+void setTrigger(int button, int value) {
+  const int key = keyForPadButton(button);
+  const bool held = gKeyDown[static_cast<std::size_t>(key)];
+  if (!held && value >= 16384) setPadButton(button, true);
+  else if (held && value < 8192) setPadButton(button, false);
 }
 
 void openPads() {
@@ -239,6 +257,8 @@ void handle(const SDL_Event& event) {
     case SDL_CONTROLLERAXISMOTION:
       if (userInput && event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) setPadAxis(PAD_LEFTX, event.caxis.value);
       if (userInput && event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) setPadAxis(PAD_LEFTY, event.caxis.value);
+      if (userInput && event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) setTrigger(PAD_LEFTTRIGGER, event.caxis.value);
+      if (userInput && event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) setTrigger(PAD_RIGHTTRIGGER, event.caxis.value);
       break;
     case SDL_TEXTINPUT:
       if (userInput) {
@@ -249,6 +269,12 @@ void handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       if (userInput) gLastDevice = Device::MOUSE;
       if (userInput) toVirtual(SDL_GetWindowFromID(event.motion.windowID), event.motion.x, event.motion.y, gMouseX, gMouseY);
+      break;
+    case SDL_MOUSEWHEEL:
+      if (userInput) {
+        gLastDevice = Device::MOUSE;
+        gWheelSteps += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -271,6 +297,9 @@ void apply(const Injected& injected) {
     setPadButton(padButton->button, padButton->down);
   } else if (const auto* padAxis = std::get_if<PadAxisEvent>(&injected)) {
     setPadAxis(padAxis->axis, padAxis->value);
+  } else if (const auto* wheel = std::get_if<WheelEvent>(&injected)) {
+    gLastDevice = Device::MOUSE;
+    gWheelSteps += wheel->steps;
   } else if (const auto* move = std::get_if<MoveEvent>(&injected)) {
     if (move->x != gMouseX || move->y != gMouseY) gLastDevice = Device::MOUSE;
     gMouseX = move->x;
@@ -301,7 +330,7 @@ void setScripted(bool on) { gScripted = on; }
 int keyForPadButton(int button) {
   static constexpr int kKeys[PAD_BUTTON_COUNT] = {
       KEY_SPACE, KEY_ESCAPE,           'X',          'H',         KEY_ESCAPE, KEY_PAD_START, KEY_PAD_LEFTSHOULDER,
-      KEY_PAD_RIGHTSHOULDER, KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT};
+      KEY_PAD_RIGHTSHOULDER, KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_PAD_LEFTTRIGGER, KEY_PAD_RIGHTTRIGGER};
   return button >= 0 && button < PAD_BUTTON_COUNT ? kKeys[button] : 0;
 }
 
@@ -319,6 +348,12 @@ int mouseHit(int button) {
   int hits = gButtonHits[static_cast<std::size_t>(button)];
   gButtonHits[static_cast<std::size_t>(button)] = 0;
   return hits;
+}
+
+int mouseWheel() {
+  const int steps = gWheelSteps;
+  gWheelSteps = 0;
+  return steps;
 }
 
 void moveMouse(float x, float y) {
@@ -362,6 +397,7 @@ void flushKeys() {
 void flushMouse() {
   gButtonDown.fill(false);
   gButtonHits.fill(0);
+  gWheelSteps = 0;
 }
 
 void flushPending() {
@@ -396,6 +432,7 @@ bool windowResized() {
 
 void injectMouseMove(float virtualX, float virtualY) { gInjected.emplace_back(MoveEvent{virtualX, virtualY}); }
 void injectMouseButton(int button, bool down) { gInjected.emplace_back(ButtonEvent{button, down}); }
+void injectMouseWheel(int steps) { gInjected.emplace_back(WheelEvent{steps}); }
 void injectKey(int key, bool down) {
   if (key > 0 && key < KEY_COUNT) gInjected.emplace_back(KeyEvent{key, down});
 }

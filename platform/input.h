@@ -13,16 +13,20 @@ enum Key : int {
   KEY_LSHIFT = 160, KEY_RSHIFT = 161, KEY_LCONTROL = 162, KEY_RCONTROL = 163, KEY_LALT = 164, KEY_RALT = 165,
   // The pad's buttons that no key stands for.
   KEY_PAD_START = 230, KEY_PAD_LEFTSHOULDER = 231, KEY_PAD_RIGHTSHOULDER = 232,
+  KEY_PAD_LEFTTRIGGER = 233, KEY_PAD_RIGHTTRIGGER = 234,
+  // + and - on the main keys or the keypad (the main + shares its key with =).
+  KEY_PLUS = 187, KEY_MINUS = 189,
   KEY_COUNT = 256
 };
 
 // A game controller's buttons and stick, read through SDL's game-controller mapping so that
 // every pad has the same layout. A pad button is seen as the key it stands for: the D-pad and
-// the left stick as the arrows, A as Space, B and Back as Escape, X as X, Y as H, Start and
-// the shoulders as KEY_PAD_START, KEY_PAD_LEFTSHOULDER and KEY_PAD_RIGHTSHOULDER.
+// the left stick as the arrows, A as Space, B and Back as Escape, X as X, Y as H, Start,
+// the shoulders and the triggers as KEY_PAD_START, KEY_PAD_LEFTSHOULDER ... KEY_PAD_RIGHTTRIGGER.
+// A trigger counts as a button held past half its travel.
 enum PadButton : int {
   PAD_A, PAD_B, PAD_X, PAD_Y, PAD_BACK, PAD_START, PAD_LEFTSHOULDER, PAD_RIGHTSHOULDER,
-  PAD_DPUP, PAD_DPDOWN, PAD_DPLEFT, PAD_DPRIGHT, PAD_BUTTON_COUNT
+  PAD_DPUP, PAD_DPDOWN, PAD_DPLEFT, PAD_DPRIGHT, PAD_LEFTTRIGGER, PAD_RIGHTTRIGGER, PAD_BUTTON_COUNT
 };
 enum PadAxis : int { PAD_LEFTX, PAD_LEFTY };
 // The key a pad button is seen as.
@@ -42,6 +46,7 @@ float mouseX();
 float mouseY();
 bool mouseDown(int button);
 int mouseHit(int button);  // presses since the last call for that button
+int mouseWheel();          // wheel steps since the last call: away from the player positive
 void moveMouse(float x, float y);
 void showPointer(bool visible);
 
@@ -62,6 +67,7 @@ bool windowExposed();       // the window must be drawn again (shown, uncovered,
 // Event injection, used by input scripts; takes effect at the next poll().
 void injectMouseMove(float virtualX, float virtualY);
 void injectMouseButton(int button, bool down);
+void injectMouseWheel(int steps);
 void injectKey(int key, bool down);
 void injectChar(std::uint32_t codePoint);
 void injectFocus(bool focused);

@@ -8,4 +8,11 @@ class TLevel;
 constexpr int kGuideLineStep = 5;
 constexpr int kGuideLinesFrom = 10;  // tiles a side, both sides
 
+// The rows and columns of the grid that are drawn; a large grid shows only some of them.
+struct GridWindow {
+  int firstRow = 0, firstColumn = 0;
+  int rows = 0, columns = 0;
+};
+
 void drawGuideLines(const TLevel& level);
+void drawGuideLines(const TLevel& level, const GridWindow& window);

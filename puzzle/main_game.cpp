@@ -18,6 +18,7 @@
 #include "puzzle/flying_hint.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
+#include "puzzle/level_view.h"
 #include "puzzle/numbers.h"
 #include "puzzle/play_profile.h"
 #include "puzzle/play_rules.h"
@@ -29,6 +30,7 @@
 #include "resources/text_layout.h"
 #include "resources/wrapped_text.h"
 
+#include <algorithm>
 #include <numbers>
 #include <cmath>
 #include <functional>
@@ -51,6 +53,9 @@ void servePlayProfiles(std::function<TPlayProfile*()> current) { servedProfile =
 
 namespace {
 float sinDeg(float degrees) { return std::sin(degrees * std::numbers::pi_v<float> / 180.0f); }
+
+// The "hard: needs trial" mark shows for five seconds, the last one fading.
+constexpr float kHardMarkFrames = 300;
 
 TImgPtr gameImg(const std::string& name) { return loadImg(dataPrefix + "gfx/gui/game/" + name, gfx::IMAGE_DEFAULT); }
 }  // namespace
@@ -138,6 +143,7 @@ void TMainGame::_setupTexts() {
   pauseText = getLine(*texts, 2);
   txtSpecHint = getLine(*texts, 3);
   txtShowBadTiles = getLine(*texts, 4);
+  txtNeedsTrial = getLine(*texts, 5);
   // Measured once: the wrapped help text is centred on the bottom strip.
   int height = 0;
   if (hintFont2) {
@@ -215,6 +221,9 @@ void TMainGame::prepare() {
   flyingRocks.clear();
   flyingAddHints.clear();
   _prepareBegin();
+  _prepareView();
+  hardMarkFrames = markedHard ? kHardMarkFrames : 0;
+  if (markedHard) trace::event("notice", {{"text", txtNeedsTrial}});
   _prepareDelta();
 }
 
@@ -257,6 +266,7 @@ bool TMainGame::tileBox(int row, int column, float& x, float& y, float& w, float
   if (!level || row < 0 || column < 0 || row >= level->rows || column >= level->cols) return false;
   if (picross()) {
     const TATile& t = *level->atiles[row][column];
+    if (levelview::parked(t)) return false;
     x = static_cast<float>(t.x);
     y = static_cast<float>(t.y);
     w = crossWidth(t.size);
@@ -275,6 +285,7 @@ bool TMainGame::overSidePanel(float x) const { return panel && x >= 1024 - imgWi
 
 void TMainGame::update() {
   updateCommon();
+  _updateView();
   _updateBoardInput();
   if (tutor) tutor->UpdateTutorial(*this);
   _updateState();
@@ -289,7 +300,10 @@ void TMainGame::update() {
   _updateFade();
 }
 
-void TMainGame::_updateFrame() { frameA = stepToward(frameA, dFrameA, 0.02f * delta); }
+void TMainGame::_updateFrame() {
+  frameA = stepToward(frameA, dFrameA, 0.02f * delta);
+  hardMarkFrames = std::max(hardMarkFrames - delta, 0.0f);
+}
 
 void TMainGame::_updateState() {
   if (state != NORMAL) aOverTile = nullptr;
@@ -348,6 +362,7 @@ void TMainGame::WIN() {
 
 void TMainGame::WINNormal() {
   state = WIN_STATE;
+  view.reset();  // the whole picture goes to the summary
   // The counter fades out with the panel: rocks still in flight count their mistakes now.
   flyingRocks.each([](TFlyingRock& rock) { rock.destroy(); });
   badTiles.clear();

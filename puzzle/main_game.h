@@ -4,12 +4,16 @@
 
 #include "core/ekran.h"
 #include "puzzle/board_input.h"
+#include "puzzle/board_view.h"
 #include "puzzle/game_tutor.h"
+#include "puzzle/guide_lines.h"
+#include "puzzle/view_input.h"
 #include "platform/gfx.h"
 #include "resources/img.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,7 +77,7 @@ class TMainGame : public TEkran {
   std::shared_ptr<TColor> overColor, pickedColor, lastColor, xColor;
   std::shared_ptr<TTile> lastShowTile;
   std::shared_ptr<THint> overHint;
-  std::string txtHintInfo, txtSpecHint, txtShowBadTiles;
+  std::string txtHintInfo, txtSpecHint, txtShowBadTiles, txtNeedsTrial;
   float scx = 0, scy = 0, pomscX = 0, pomscY = 0;
   float lFrameX = 0, lFrameY = 0, lFrameW = 0, lFrameH = 0;
   int _color = 0;
@@ -216,6 +220,21 @@ class TMainGame : public TEkran {
   void stepColour(int step);                         // the previous (-1) or next (+1) colour
   void takeHintByKey();
   void _drawBoardCursor();
+
+  // A grid too large for the play area is shown through a view (main_game_view.cpp).
+  std::optional<boardview::BoardView> view;  // none: the whole grid, as its level lays it out
+  TViewInput viewInput;
+  void _prepareView();
+  void _updateView();
+  void _keepCursorInView();
+  void _applyView();
+  GridWindow shownWindow() const;  // the rows and columns drawn
+
+  // The level is marked "hard: needs trial" as it starts (a puzzle line logic alone does not
+  // solve); whoever starts the level says so, for that level only.
+  bool markedHard = false;
+  float hardMarkFrames = 0;  // how much longer the mark shows
+  void _drawHardMark();
 
   // Hints (main_game_hints.cpp).
   void useHint(const std::shared_ptr<THint>& slot);

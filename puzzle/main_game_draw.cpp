@@ -12,6 +12,7 @@
 #include "puzzle/guide_lines.h"
 #include "puzzle/hint.h"
 #include "puzzle/level.h"
+#include "puzzle/level_view.h"
 #include "puzzle/main_game.h"
 #include "puzzle/numbers.h"
 #include "puzzle/play_rules.h"
@@ -19,6 +20,7 @@
 #include "resources/mouse.h"
 #include "resources/wrapped_text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -50,6 +52,7 @@ void TMainGame::draw() {
   if (tutor) tutor->DrawTutorial(*this);
   _drawPanel();
   if (picross()) _drawMistakes();
+  _drawHardMark();
   if (tutor) tutor->drawOverPanel(*this);
   drawFlyingHints();
   drawFlyingRocks();
@@ -74,6 +77,20 @@ void TMainGame::_drawBoardCursor() {
   resetDrawing(1);
 }
 
+// "Hard: needs trial" on a dark strip over the top of the board as the level starts.
+void TMainGame::_drawHardMark() {
+  if (hardMarkFrames <= 0 || !hintFont2 || txtNeedsTrial.empty()) return;
+  const float fade = std::min(hardMarkFrames / 60.0f, 1.0f) * alpha;
+  resetDrawing(0.75f * fade);
+  gfx::setColor(0, 0, 0);
+  gfx::drawRect(0, 0, 850, 44);
+  gfx::setFont(hintFont2);
+  gfx::setColor(255, 220, 120);
+  gfx::setAlpha(fade);
+  gfx::drawText(txtNeedsTrial, static_cast<float>(Int(425 - gfx::textWidth(txtNeedsTrial) / 2)), 8);
+  resetDrawing(1);
+}
+
 void TMainGame::_drawBack() {
   resetDrawing(1);
   if (level && level->backgroundImg) drawImg(*level->backgroundImg, 0, 0);
@@ -94,9 +111,10 @@ void TMainGame::_drawArizonaLevel() {
   gfx::setScale(level->scale, level->scale);
   TATile::updateTileAnim();
   _drawLevelFrame();
-  drawGuideLines(*level);
+  drawGuideLines(*level, shownWindow());
   for (auto& row : level->atiles)
     for (auto& t : row) {
+      if (levelview::parked(*t)) continue;
       t->draw();
       if (t == aOverTile) t->drawAsOver(0, overClick != 0);
     }
@@ -122,20 +140,23 @@ void TMainGame::_drawArizonaOvers2() {
   if (!aOverTile) return;
   for (auto& row : level->atiles)
     for (auto& t : row)
-      if (t != aOverTile && (t->r == aOverTile->r || t->c == aOverTile->c)) t->drawCross(alpha);
+      if (t != aOverTile && (t->r == aOverTile->r || t->c == aOverTile->c) && !levelview::parked(*t)) t->drawCross(alpha);
   gfx::setBlend(gfx::BLEND_ALPHA);
 }
 
 void TMainGame::_drawArizonaNumbers() {
   if (level->atiles.empty() || level->atiles[0].empty()) return;
-  for (int r = 0; r < static_cast<int>(level->numberRows.size()) && r < level->rows; ++r) {
-    const TATile& first = *level->atiles[r][0];
+  // The clues of the rows and columns shown, beside the first tile shown of each.
+  const GridWindow shown = shownWindow();
+  for (int r = shown.firstRow; r < static_cast<int>(level->numberRows.size()) && r < shown.firstRow + shown.rows; ++r) {
+    const TATile& first = *level->atiles[r][shown.firstColumn];
     const auto& clues = *level->numberRows[r];
     if (aOverTile && aOverTile->r == r) clues.drawCross(static_cast<float>(first.x), static_cast<float>(first.y));
     else clues.draw(static_cast<float>(first.x), static_cast<float>(first.y));
   }
-  for (int c = 0; c < static_cast<int>(level->numberCols.size()) && c < level->cols; ++c) {
-    const TATile& first = *level->atiles[0][c];
+  for (int c = shown.firstColumn; c < static_cast<int>(level->numberCols.size()) && c < shown.firstColumn + shown.columns;
+       ++c) {
+    const TATile& first = *level->atiles[shown.firstRow][c];
     const auto& clues = *level->numberCols[c];
     if (aOverTile && aOverTile->c == c) clues.drawCross(static_cast<float>(first.x), static_cast<float>(first.y));
     else clues.draw(static_cast<float>(first.x), static_cast<float>(first.y));
@@ -143,9 +164,10 @@ void TMainGame::_drawArizonaNumbers() {
 }
 
 void TMainGame::_drawLevelFrame() {
-  if (level->rows == 0 || level->cols == 0) return;
-  const TATile& first = *level->atiles[0][0];
-  const TATile& last = *level->atiles[level->rows - 1][level->cols - 1];
+  const GridWindow shown = shownWindow();
+  if (shown.rows == 0 || shown.columns == 0) return;
+  const TATile& first = *level->atiles[shown.firstRow][shown.firstColumn];
+  const TATile& last = *level->atiles[shown.firstRow + shown.rows - 1][shown.firstColumn + shown.columns - 1];
   lFrameX = static_cast<float>(first.x - Int(level->tileW * 0.5f) + 11);
   lFrameY = static_cast<float>(first.y - Int(level->tileH * 0.5f) + 10);
   const float right = last.x + level->tileW / 2 - 10, bottom = last.y + level->tileH / 2 - 10;

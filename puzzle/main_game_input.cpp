@@ -11,6 +11,7 @@
 void TMainGame::_updateBoardInput() {
   if (!level || level->rows <= 0 || level->cols <= 0) return;
   const BoardCommands commands = boardInput.update(mouse, level->rows, level->cols, delta);
+  _keepCursorInView();
   if (state == NORMAL) {
     if ((commands.switchTool || commands.shoulder != 0) && picross()) switchTool(1 - playProfile().tool);
     if (!picross()) {

@@ -1,6 +1,7 @@
 // Picross play on the game screen: the two tools, hovering, single clicks, drag lines and
 // the two ways a picture is won.
 #include "core/globals.h"
+#include "platform/trace.h"
 #include "puzzle/atile.h"
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
@@ -11,7 +12,11 @@
 
 namespace {
 constexpr int kDragStaggerMs = 75;
+
+void traceTileMove(const TATile& tile, const char* move) {
+  trace::event("tile", {{"row", static_cast<long long>(tile.r)}, {"column", static_cast<long long>(tile.c)}, {"move", move}});
 }
+}  // namespace
 
 void TMainGame::_updateTools() {
   const float tool = static_cast<float>(playProfile().tool);
@@ -98,13 +103,19 @@ std::vector<std::shared_ptr<TATile>> TMainGame::GetTilesFromTo(const TATile& a, 
 
 bool TMainGame::ShowTileArizona(TATile& tile, int delayMs) {
   const bool already = tile.odkryte != 0;
-  if (!tile.odkryte && !tile.zepsute) tile.ShowMe(delayMs);
+  if (!tile.odkryte && !tile.zepsute) {
+    traceTileMove(tile, "uncover");
+    tile.ShowMe(delayMs);
+  }
   return already;
 }
 
 bool TMainGame::BrakeTileArizona(TATile& tile, int delayMs) {
   const bool already = tile.odkryte != 0;
-  if (!tile.odkryte && !tile.zepsute) tile.BrakeMe(delayMs);
+  if (!tile.odkryte && !tile.zepsute) {
+    traceTileMove(tile, "break");
+    tile.BrakeMe(delayMs);
+  }
   return already;
 }
 

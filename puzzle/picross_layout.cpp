@@ -28,22 +28,25 @@ float boxHeight(const nonogram::Puzzle& p, int s) {
   return p.rows * pitch + blockGaps(p.rows) + 15 + pitch * mostClues(p.colClues) * 0.7f;
 }
 
+Layout layoutAt(const nonogram::Puzzle& p, int s) {
+  Layout l;
+  l.size = s;
+  l.boxWidth = boxWidth(p, s);
+  l.boxHeight = boxHeight(p, s);
+  const int pitch = kTilePitch[s];
+  l.positionX = static_cast<float>(p.cols * pitch);
+  l.positionY = static_cast<float>(p.rows * pitch);
+  // The game centres grid plus clues on their outline measured from the first tile's
+  // centre; tiles are drawn around their centre, so half a tile goes back.
+  l.modDown = static_cast<float>(static_cast<int>((pitch - blockGaps(p.rows)) / 2));
+  l.modRight = static_cast<float>(static_cast<int>((pitch - blockGaps(p.cols)) / 2));
+  return l;
+}
+
 std::optional<Layout> chooseLayout(const nonogram::Puzzle& p, std::optional<int> forcedSize, std::string& error) {
   for (int s = forcedSize.value_or(0); s < 5; ++s) {
-    Layout l;
-    l.size = s;
-    l.boxWidth = boxWidth(p, s);
-    l.boxHeight = boxHeight(p, s);
-    if (l.boxWidth <= kPlayWidth && l.boxHeight <= kPlayHeight) {
-      const int pitch = kTilePitch[s];
-      l.positionX = static_cast<float>(p.cols * pitch);
-      l.positionY = static_cast<float>(p.rows * pitch);
-      // The game centres grid plus clues on their outline measured from the first tile's
-      // centre; tiles are drawn around their centre, so half a tile goes back.
-      l.modDown = static_cast<float>(static_cast<int>((pitch - blockGaps(p.rows)) / 2));
-      l.modRight = static_cast<float>(static_cast<int>((pitch - blockGaps(p.cols)) / 2));
-      return l;
-    }
+    const Layout l = layoutAt(p, s);
+    if (l.boxWidth <= kPlayWidth && l.boxHeight <= kPlayHeight) return l;
     if (forcedSize) break;
   }
   error = "grid and clues do not fit the play area (" + std::to_string(static_cast<int>(boxWidth(p, 4))) + " x " +

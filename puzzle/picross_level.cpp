@@ -25,19 +25,20 @@ void fillPicrossLevel(TLevel& level, int rows, int cols, const picross::Layout& 
   buildPicrossGrid(level, rows, cols, [&](TATile& t) { t.td = pictureTile(t.r, t.c); });
 }
 
-std::shared_ptr<TLevel> picrossLevelFromSolution(const nonogram::Grid& solution, const std::string& name,
-                                                 std::string& why) {
+std::shared_ptr<TLevel> picrossLevelFromSolution(const nonogram::Grid& solution, const std::string& name) {
   std::vector<std::vector<bool>> picture(static_cast<std::size_t>(solution.rows));
   for (int r = 0; r < solution.rows; ++r)
     for (int c = 0; c < solution.cols; ++c) picture[static_cast<std::size_t>(r)].push_back(solution.at(r, c) == nonogram::Cell::Filled);
-  const auto layout = picross::chooseLayout(nonogram::puzzleFromPicture(picture), std::nullopt, why);
-  if (!layout) return nullptr;
+  const nonogram::Puzzle puzzle = nonogram::puzzleFromPicture(picture);
+  std::string tooLarge;
+  const picross::Layout layout =
+      picross::chooseLayout(puzzle, std::nullopt, tooLarge).value_or(picross::layoutAt(puzzle, picross::kSmallestTiles));
 
   // The picture tile as written in level files: its id is what a level file keeps.
   auto ink = std::make_shared<TTileData>();
   ink->id = kPuzzleFilePictureId;
   TLevel made;
-  fillPicrossLevel(made, solution.rows, solution.cols, *layout, PicrossLevelSettings{}, [&](int r, int c) {
+  fillPicrossLevel(made, solution.rows, solution.cols, layout, PicrossLevelSettings{}, [&](int r, int c) {
     return picture[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] ? ink : nullptr;
   });
   auto file = newRCMFile();

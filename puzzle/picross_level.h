@@ -30,6 +30,6 @@ void fillPicrossLevel(TLevel& level, int rows, int cols, const picross::Layout& 
 constexpr int kPuzzleFilePictureId = 1;
 
 // A level ready to play whose picture is `solution` in one colour, loaded exactly as from
-// its level file; nothing, with the reason in `why`, when the grid does not fit the screen.
-std::shared_ptr<TLevel> picrossLevelFromSolution(const nonogram::Grid& solution, const std::string& name,
-                                                 std::string& why);
+// its level file. A grid that does not fit the play area at any tile size is laid out at the
+// smallest, and the game screen shows it through a view.
+std::shared_ptr<TLevel> picrossLevelFromSolution(const nonogram::Grid& solution, const std::string& name);

@@ -35,7 +35,14 @@ PuzzleFileLevel loadPuzzleFileLevel(const std::string& path, std::chrono::millis
     made.level = refusedLevel("unreadable: " + read.error.text());
     return made;
   }
-  const auto report = nonogram::judgePuzzle(read.file->puzzle, limit);
+  const auto& puzzle = read.file->puzzle;
+  if (puzzle.rows > kLargestPlayedSide || puzzle.cols > kLargestPlayedSide) {
+    made.level = refusedLevel("the grid of " + std::to_string(puzzle.cols) + " x " + std::to_string(puzzle.rows) +
+                         " is too large for the game screen, which plays grids of up to " +
+                         std::to_string(kLargestPlayedSide) + " x " + std::to_string(kLargestPlayedSide));
+    return made;
+  }
+  const auto report = nonogram::judgePuzzle(puzzle, limit);
   made.judgement = report.judgement;
   made.judgeMilliseconds = report.milliseconds;
   std::printf("Puzzle file judged %s in %.0f ms: %s\n", nonogram::judgementWord(report.judgement), report.milliseconds,
@@ -54,9 +61,6 @@ PuzzleFileLevel loadPuzzleFileLevel(const std::string& path, std::chrono::millis
                            " s whether the puzzle has one solution");
       return made;
   }
-  std::string why;
-  made.level = picrossLevelFromSolution(report.solutions[0], path, why);
-  if (!made.level) made.level = refusedLevel("the grid of " + std::to_string(read.file->puzzle.cols) + " x " +
-                                        std::to_string(read.file->puzzle.rows) + " is too large for the game screen: " + why);
+  made.level = picrossLevelFromSolution(report.solutions[0], path);
   return made;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A puzzle file played as a level. A nonogram is read, judged, and made a Picross level whose
-// picture is its one solution; one without exactly one solution is refused. A Fill puzzle is
-// read and made a Fill level by the generator of the quest's levels; a picture it cannot make
-// fair is refused. Either is refused when its grid is larger than the game screen can show.
+// picture is its one solution; one without exactly one solution is refused, as is a grid of
+// more than kLargestPlayedSide tiles a side, and one larger than the play area is played
+// zoomed. A Fill puzzle is read and made a Fill level by the generator of the quest's levels;
+// a picture it cannot make fair, or a grid larger than the game screen can show, is refused.
 
 #include "puzzle/nonogram_judge.h"
 
@@ -11,6 +12,8 @@
 #include <string>
 
 class TLevel;
+
+constexpr int kLargestPlayedSide = 50;
 
 // How long the judge may take before a puzzle file is played.
 constexpr std::chrono::milliseconds kPuzzleFileJudgeLimit{20000};

@@ -35,11 +35,13 @@ TEST(InputScript, ParsesEveryCommand) {
       "waitscreen options 30\n"
       "   # indented comment\n"
       "pad RightShoulder\n"
-      "padaxis lefty -32768\n";
+      "padaxis lefty -32768\n"
+      "wheel -2\n"
+      "pad lefttrigger\n";
   auto parsed = script::parse(text);
   ASSERT_TRUE(std::holds_alternative<std::vector<script::Command>>(parsed)) << std::get<script::ParseError>(parsed).why;
   const auto& commands = std::get<std::vector<script::Command>>(parsed);
-  ASSERT_EQ(commands.size(), 21u);
+  ASSERT_EQ(commands.size(), 23u);
 
   const struct {
     int line;
@@ -68,6 +70,8 @@ TEST(InputScript, ParsesEveryCommand) {
       {21, Op::WAITSCREEN, "options", 30},
       {23, Op::PAD, "", input::PAD_RIGHTSHOULDER},
       {24, Op::PADAXIS, "", input::PAD_LEFTY},
+      {25, Op::WHEEL, "", -2},
+      {26, Op::PAD, "", input::PAD_LEFTTRIGGER},
   };
   for (std::size_t i = 0; i < commands.size(); ++i) {
     SCOPED_TRACE(expected[i].line);
@@ -109,6 +113,9 @@ TEST(InputScript, ReportsTheLineOfABadCommand) {
       {"pad\n", 1, "usage: pad"},
       {"padaxis rightx 0\n", 1, "usage: padaxis"},
       {"padaxis leftx 32768\n", 1, "usage: padaxis"},
+      {"wheel\n", 1, "usage: wheel STEPS"},
+      {"wheel 0\n", 1, "usage: wheel STEPS"},
+      {"wheel up\n", 1, "usage: wheel STEPS"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -127,7 +134,7 @@ TEST(InputScript, KeyNames) {
   } cases[] = {{"escape", 27}, {"ENTER", 13}, {"backspace", 8}, {"space", 32}, {"tab", 9}, {"delete", 46},
                {"left", 37}, {"up", 38}, {"right", 39}, {"down", 40}, {"f1", 112}, {"f4", 115}, {"f12", 123},
                {"lalt", 164}, {"ralt", 165}, {"lshift", 160}, {"rshift", 161}, {"lctrl", 162}, {"rctrl", 163},
-               {"a", 65}, {"z", 90}, {"0", 48}, {"9", 57}, {"f0", 0}, {"aa", 0}, {"", 0}};
+               {"plus", 187}, {"minus", 189}, {"a", 65}, {"z", 90}, {"0", 48}, {"9", 57}, {"f0", 0}, {"aa", 0}, {"", 0}};
   for (const auto& c : cases) EXPECT_EQ(script::keyCodeByName(c.name), c.code) << c.name;
 }
 

@@ -28,9 +28,8 @@ class PicrossLevelFromSolution : public testing::Test {
 
 TEST_F(PicrossLevelFromSolution, FilledCellsCarryTheInkAndTheLevelIsPlayable) {
   const std::vector<std::string> picture = {"##.", "#.#"};
-  std::string why;
-  const auto level = picrossLevelFromSolution(gridOf(picture), "corner.non", why);
-  ASSERT_TRUE(level) << why;
+  const auto level = picrossLevelFromSolution(gridOf(picture), "corner.non");
+  ASSERT_TRUE(level);
   EXPECT_EQ(level->unplayable, "");
   EXPECT_EQ(level->tryb, 1);
   ASSERT_EQ(level->rows, 2);
@@ -51,9 +50,11 @@ TEST_F(PicrossLevelFromSolution, FilledCellsCarryTheInkAndTheLevelIsPlayable) {
   EXPECT_EQ(level->size, 0);  // a small grid takes the largest tiles
 }
 
-TEST_F(PicrossLevelFromSolution, AGridTooLargeForTheScreenIsRefused) {
+TEST_F(PicrossLevelFromSolution, AGridTooLargeForThePlayAreaTakesTheSmallestTiles) {
   std::vector<std::string> picture(40, std::string(40, '#'));
-  std::string why;
-  EXPECT_FALSE(picrossLevelFromSolution(gridOf(picture), "big.non", why));
-  EXPECT_NE(why.find("do not fit the play area"), std::string::npos) << why;
+  const auto level = picrossLevelFromSolution(gridOf(picture), "big.non");
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->unplayable, "");
+  EXPECT_EQ(level->rows, 40);
+  EXPECT_EQ(level->size, 4);
 }
