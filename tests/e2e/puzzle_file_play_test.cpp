@@ -66,10 +66,11 @@ TEST(PuzzleFilePlay, APuzzleFileIsPlayedToAWin) {
     const char* name;
     std::string text;
     std::vector<std::string> picture;
+    bool markedHard;
   };
   const std::vector<Case> cases = {
-      {"needs-search.non", nonFile(kNeedsSearch, "Needs a guess"), kNeedsSearch},
-      {"heart.xml", xmlFile(kHeart), kHeart},
+      {"needs-search.non", nonFile(kNeedsSearch, "Needs a guess"), kNeedsSearch, true},
+      {"heart.xml", xmlFile(kHeart), kHeart, false},
   };
   for (const auto& c : cases) {
     GameFolder folder;
@@ -82,6 +83,11 @@ TEST(PuzzleFilePlay, APuzzleFileIsPlayedToAWin) {
     EXPECT_EQ(count(run.trace, "\"event\":\"mistake\""), 0) << run.trace;
     EXPECT_EQ(count(run.trace, "\"event\":\"win\""), 1) << c.name << run.trace;
     EXPECT_FALSE(contains(run.trace, "\"event\":\"message\"")) << run.trace;
+    // Only the puzzle that needs search is marked, once, as it starts.
+    EXPECT_EQ(count(run.trace, "\"event\":\"notice\",\"text\":\"Hard: needs trial."), c.markedHard ? 1 : 0)
+        << c.name << run.trace;
+    if (c.markedHard)
+      EXPECT_LT(run.trace.find("\"event\":\"notice\""), run.trace.find("\"event\":\"tile\"")) << run.trace;
   }
 }
 
@@ -120,7 +126,8 @@ TEST(PuzzleFilePlay, APuzzleWithoutOneSolutionOrTooLargeIsRefusedWithItsReason) 
       {"two.non", nonFile({"#.", ".#"}, "Diagonal"), "the puzzle has more than one solution (two of them differ at row 1, column 1)"},
       {"none.non", "width 2\nheight 2\nrows\n2\n2\ncolumns\n1\n1\n", "the clues of the puzzle admit no solution"},
       {"broken.xml", "<puzzleset>\n<puzzle>\n", "unreadable: line 3: not readable as XML"},
-      {"big.non", nonFile(big, "Block"), "the grid of 60 x 60 is too large for the game screen"},
+      {"big.non", nonFile(big, "Block"),
+       "the grid of 60 x 60 is too large for the game screen, which plays grids of up to 50 x 50"},
       {"broken.fill", "colours:\nr 2\npicture:\nrx\n", "unreadable: line 4: 'x' has no colour"},
       {"big.fill", "colours:\nr 2\npicture:\n" + std::string(31, 'r') + "\n", "the picture of 31 x 1 is too large for the game screen"},
   };

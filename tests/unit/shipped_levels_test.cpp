@@ -2,6 +2,7 @@
 // tiles, has exactly one solution reachable by line solving, and fits the play area.
 #include "puzzle/atile.h"
 #include "puzzle/level.h"
+#include "puzzle/level_view.h"
 #include "puzzle/nonogram_solver.h"
 #include "puzzle/tile_data.h"
 #include "resources/rcm_file.h"
@@ -90,6 +91,7 @@ TEST(ShippedLevels, EveryPicrossLevelIsUniqueAndLineSolvable) {
     EXPECT_LE(last.x + level->tileW / 2, 850);
     EXPECT_GE(first.y - level->numHeight - level->tileH / 2, 0);
     EXPECT_LE(last.y + level->tileH / 2, 768);
+    EXPECT_TRUE(levelview::fitsThePlayArea(*level)) << "a quest level is never shown through a view";
   }
 }
 

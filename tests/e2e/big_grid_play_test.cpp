@@ -1,0 +1,99 @@
+// A puzzle file larger than the play area: played through a view that the wheel, the keys,
+// the pad and a middle-button drag zoom and pan, with every move landing on the tile aimed at.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game_run.h"
+#include "trace_reading.h"
+
+namespace {
+
+// 40 x 40, line-solvable: a frame, a sun and a hillside.
+std::vector<std::string> sunOverTheHill() {
+  std::vector<std::string> picture;
+  for (int r = 0; r < 40; ++r) {
+    std::string row;
+    for (int c = 0; c < 40; ++c) {
+      const bool sun = std::hypot(r - 13, c - 24) < 8.5;
+      const bool hill = r >= 25 && c <= 6 + (r - 25) * 2;
+      const bool frame = r == 0 || c == 0 || r == 39 || c == 39;
+      row += sun || hill || frame ? '#' : '.';
+    }
+    picture.push_back(row);
+  }
+  return picture;
+}
+
+std::string nonFile(const std::vector<std::string>& picture) {
+  std::string goal;
+  for (const auto& row : picture)
+    for (char ch : row) goal += ch == '#' ? '1' : '0';
+  return "title \"Sun over the hill\"\nwidth 40\nheight 40\ngoal \"" + goal + "\"\n";
+}
+
+// The number after "field": in a trace line.
+int numberField(const std::string& line, const std::string& field) {
+  const std::size_t at = line.find("\"" + field + "\":");
+  return at == std::string::npos ? -1 : std::stoi(line.substr(at + field.size() + 3));
+}
+
+std::string clickTile(int row, int column, const char* button) {
+  return "tile " + std::to_string(row) + " " + std::to_string(column) + "\npress " + button + "\nframes 1\nrelease " +
+         button + "\nframes 5\n";
+}
+
+}  // namespace
+
+TEST(BigGridPlay, AFortyByFortyPuzzleIsZoomedPannedAndPlayedOnTheTilesAimedAt) {
+  const auto picture = sunOverTheHill();
+  GameFolder folder;
+  folder.write("sun.non", nonFile(picture));
+  ASSERT_EQ(folder.run({"--judge", "sun.non"}).out.rfind("line-solvable ", 0), 0u) << "the fixture needs no search";
+
+  std::string script = "frames 40\nwheel 2\nframes 5\n";
+  // Drag the grid up and left by five tiles of 38 pixels and a bit.
+  script += "move 500 500\nframes 1\npress middle\nframes 2\nmove 300 300\nframes 3\nrelease middle\nframes 3\n";
+  // `tile` fails the script on a tile the view does not show.
+  script += clickTile(12, 16, "left") + clickTile(20, 20, "left") + clickTile(23, 15, "right");
+  script += "pad lefttrigger\nframes 3\n";
+  // The keys' cursor starts top left and takes the view along as it goes down the first column.
+  script += "key down\nframes 3\nkey space\nframes 5\n";
+  for (int i = 0; i < 30; ++i) script += "key down\n";
+  script += "key space\nframes 5\nkey plus\nframes 30\n";
+
+  const GameRun run = folder.play(script, {"--level", "sun.non", "--window-size", "256x192"});
+  ASSERT_EQ(run.status, 0) << run.err << run.trace;
+
+  const auto views = linesWith(run.trace, "\"event\":\"view\"");
+  ASSERT_GE(views.size(), 5u) << run.trace;
+  // It starts at the smallest tiles, top left, showing part of the grid.
+  EXPECT_EQ(numberField(views[0], "size"), 4) << views[0];
+  EXPECT_EQ(numberField(views[0], "row"), 0) << views[0];
+  EXPECT_LT(numberField(views[0], "rows"), 40) << views[0];
+  // Two steps of the wheel zoom in two sizes; the drag moves the view five tiles down and right.
+  EXPECT_EQ(numberField(views[1], "size"), 2) << views[1];
+  EXPECT_EQ(numberField(views[2], "size"), 2) << views[2];
+  EXPECT_EQ(numberField(views[2], "row"), numberField(views[1], "row") + 5) << views[2];
+  EXPECT_EQ(numberField(views[2], "column"), numberField(views[1], "column") + 5) << views[2];
+  // The left trigger zooms out one size.
+  EXPECT_EQ(numberField(views[3], "size"), 3) << views[3];
+  // Plus zooms in around the cursor on row 30.
+  const std::string& last = views.back();
+  EXPECT_EQ(numberField(last, "size"), 2) << last;
+  EXPECT_LE(numberField(last, "row"), 30) << last;
+  EXPECT_GT(numberField(last, "row") + numberField(last, "rows"), 30) << last;
+
+  std::vector<std::string> moves;
+  for (const auto& line : linesWith(run.trace, "\"event\":\"tile\""))
+    moves.push_back(line.substr(line.find("\"row\"")));
+  const std::vector<std::string> expected = {
+      "\"row\":12,\"column\":16,\"move\":\"uncover\"}", "\"row\":20,\"column\":20,\"move\":\"uncover\"}",
+      "\"row\":23,\"column\":15,\"move\":\"break\"}",   "\"row\":0,\"column\":0,\"move\":\"uncover\"}",
+      "\"row\":30,\"column\":0,\"move\":\"uncover\"}",
+  };
+  EXPECT_EQ(moves, expected) << run.trace;
+  EXPECT_EQ(count(run.trace, "\"event\":\"mistake\""), 0) << run.trace;
+}
