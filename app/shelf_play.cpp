@@ -59,7 +59,10 @@ std::string playShelfPuzzle() {
   const shelf::ShelfFile file = shelfScreen->chosen;
   TShelfGameEvents events;
   TShelfPlayer player;
-  if (TProfile* profile = currentProfile()) player.tool = profile->tool;
+  if (TProfile* profile = currentProfile()) {
+    player.tool = profile->tool;
+    player.gameType = profile->gameType;
+  }
   TMainGameEvents* questEvents = mainGame->events;
   std::string next = "SHELF";
   for (;;) {

@@ -9,6 +9,7 @@
 
 struct TShelfRowText {
   std::string size;     // "15 x 15"; "" until read, and for a refused file
+  std::string mode;     // "Picross" or "Fill" by the file's kind; "" for no puzzle file
   std::string title;    // the title (else the file's name), its author, "(pack)"
   std::string verdict;  // the judge's word, why it cannot be played, or "judging..."
   std::string records;  // "" for a puzzle never won

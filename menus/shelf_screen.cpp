@@ -56,7 +56,7 @@ void TShelfScreen::setup() {
   defaultButton = "row0";
   texts_.clear();
   if (auto file = loadTxt(dataPrefix + "txt/#LANG#/shelf.txt"))
-    for (int n = 1; n <= 15; ++n) texts_.push_back(getLine(*file, n));
+    for (int n = 1; n <= 17; ++n) texts_.push_back(getLine(*file, n));
   recordsText_.load();
   back_ = loadImg(dataPrefix + "gfx/gui/shelf/back.jpg", gfx::IMAGE_DEFAULT);
   solvedMark_ = loadImg(dataPrefix + "gfx/gui/shelf/solved.png", gfx::IMAGE_DEFAULT);
@@ -230,7 +230,10 @@ void TShelfScreen::drawRow(int row, const shelf::ShelfFile& file, const shelf::P
   const TShelfRowText says =
       shelfRowText(file, info, records.find(file.recordKey()), [this](int line) { return text(line); }, recordsText_);
   useFont(rowFont_, kInk);
-  if (!says.size.empty()) gfx::drawText(says.size, x + 62, y + 36, true, true);
+  if (!says.size.empty()) gfx::drawText(says.size, x + 62, y + 28, true, true);
+  useFont(smallFont_, kInk);
+  gfx::drawText(says.mode, x + 62, y + 54, true, true);
+  useFont(rowFont_, kInk);
   const float textLeft = x + 130, textRight = x + kRowWidth - (says.solved ? 76 : 20);
   gfx::drawText(fitted(says.title, textRight - textLeft), textLeft, y + 10);
   useFont(smallFont_, kInk);

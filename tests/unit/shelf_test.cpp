@@ -135,12 +135,14 @@ TEST(ShelfListing, AChangedFileIsJudgedAgainAndAnUnchangedOneIsNot) {
 
 TEST(ShelfRow, SaysWhatIsKnownOfTheFileAndItsRecords) {
   const auto text = [](int line) {
-    const char* lines[] = {"", "", "", "", "", "by %s", "judging...", "cannot be played: %s", "", "pack"};
-    return std::string(line < 11 ? lines[line - 1] : "");
+    const char* lines[] = {"", "", "", "", "", "by %s", "judging...", "cannot be played: %s", "", "pack",
+                           "", "", "", "", "", "Picross", "Fill"};
+    return std::string(lines[line - 1]);
   };
   TRecordsText recordsText;  // no texts loaded: each record is its bare value
   const shelf::ShelfFile mine{"heart.non", "/p/heart.non", shelf::Source::Player};
-  const shelf::ShelfFile bundled{"cat.non", "/d/cat.non", shelf::Source::Pack};
+  const shelf::ShelfFile bundled{"cat.fill", "/d/cat.fill", shelf::Source::Pack};
+  const shelf::ShelfFile notes{"notes.txt", "/p/notes.txt", shelf::Source::Player};
   PuzzleInfo waiting;
   PuzzleInfo read;
   read.stage = PuzzleInfo::Stage::Read;
@@ -166,16 +168,20 @@ TEST(ShelfRow, SaysWhatIsKnownOfTheFileAndItsRecords) {
     const TLevelRecords* won;
     TShelfRowText expected;
   } cases[] = {
-      {"not read yet", mine, waiting, nullptr, {"", "heart.non", "judging...", "", false, false}},
-      {"read, being judged", mine, read, nullptr, {"15 x 10", "Heart  by Ann", "judging...", "", false, false}},
-      {"judged and won", mine, judged, &won, {"15 x 10", "Heart  by Ann", "needs-search", "01:15, 1", false, true}},
-      {"refused", mine, refused, nullptr, {"", "heart.non", "cannot be played: line 3: not readable as XML", "", true, false}},
-      {"from the pack", bundled, waiting, nullptr, {"", "cat.non  (pack)", "judging...", "", false, false}},
+      {"not read yet", mine, waiting, nullptr, {"", "Picross", "heart.non", "judging...", "", false, false}},
+      {"read, being judged", mine, read, nullptr, {"15 x 10", "Picross", "Heart  by Ann", "judging...", "", false, false}},
+      {"judged and won", mine, judged, &won, {"15 x 10", "Picross", "Heart  by Ann", "needs-search", "01:15, 1", false, true}},
+      {"refused", mine, refused, nullptr,
+       {"", "Picross", "heart.non", "cannot be played: line 3: not readable as XML", "", true, false}},
+      {"no puzzle file", notes, refused, nullptr,
+       {"", "", "notes.txt", "cannot be played: line 3: not readable as XML", "", true, false}},
+      {"from the pack", bundled, waiting, nullptr, {"", "Fill", "cat.fill  (pack)", "judging...", "", false, false}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const TShelfRowText row = shelfRowText(c.file, c.info, c.won, text, recordsText);
     EXPECT_EQ(row.size, c.expected.size);
+    EXPECT_EQ(row.mode, c.expected.mode);
     EXPECT_EQ(row.title, c.expected.title);
     EXPECT_EQ(row.verdict, c.expected.verdict);
     EXPECT_EQ(row.records, c.expected.records);
