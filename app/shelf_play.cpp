@@ -80,7 +80,9 @@ std::string playShelfPuzzle() {
     mainGame->events = &events;
     servePlayProfile(&player);
     mainGame->setLevel(made.level);
+    mainGame->markedHard = made.judgement == nonogram::Judgement::NeedsSearch;
     const std::string result = mainGame->mainloop();
+    mainGame->markedHard = false;
     mainGame->events = questEvents;
     servePlayProfiles([]() -> TPlayProfile* { return currentProfile(); });
     playing = false;

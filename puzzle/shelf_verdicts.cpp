@@ -6,6 +6,7 @@
 #include "puzzle/fill_level_setup.h"
 #include "puzzle/nonogram_judge.h"
 #include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_file_level.h"
 
 namespace shelf {
 
@@ -73,6 +74,14 @@ PuzzleInfo readShelfFile(const ShelfFile& file, Judging& judging) {
   info.rows = read.file->puzzle.rows;
   info.title = read.file->title;
   info.author = read.file->author;
+  // Not worth the judge's time: the game would not play it.
+  if (info.cols > kLargestPlayedSide || info.rows > kLargestPlayedSide) {
+    info.stage = PuzzleInfo::Stage::Judged;
+    info.word = "too large";
+    info.refusal = "the game plays grids of up to " + std::to_string(kLargestPlayedSide) + " x " +
+                   std::to_string(kLargestPlayedSide);
+    return info;
+  }
   judging = [puzzle = std::move(read.file->puzzle)](PuzzleInfo& judged, std::chrono::milliseconds limit) {
     judgeNonogram(judged, puzzle, limit);
   };

@@ -51,6 +51,12 @@ TEST(ShelfListing, ListsEveryFileOfTheFolderAndSaysWhatEachIs) {
        "unreadable", "colour nonograms are not supported yet"},
   };
   for (const Case& c : cases) folder.write(c.name, c.text);
+  // Too large to play: said at once, not judged.
+  folder.write("i2-large.non", "width 51\nheight 1\nrows\n51\ncolumns\n" + [] {
+    std::string columns;
+    for (int c = 0; c < 51; ++c) columns += "1\n";
+    return columns;
+  }());
   fs::create_symlink(folder.path("nowhere"), folder.path("m-dangling.non"));
   folder.write(".hidden.non", kHeart);      // hidden: a save's temporary, say
   fs::create_directory(folder.path("sub.non"));  // folders are not puzzles
@@ -61,6 +67,7 @@ TEST(ShelfListing, ListsEveryFileOfTheFolderAndSaysWhatEachIs) {
   for (const auto& file : listing.files) names.push_back(nameOf(file));
   std::vector<std::string> expected;
   for (const Case& c : cases) expected.push_back(c.name);
+  expected.insert(expected.begin() + 11, "i2-large.non");
   expected.push_back("m-dangling.non");
   EXPECT_EQ(names, expected);
 
@@ -84,6 +91,10 @@ TEST(ShelfListing, ListsEveryFileOfTheFolderAndSaysWhatEachIs) {
     EXPECT_EQ(info.rows, c.rows);
     EXPECT_EQ(info.title, c.title);
   }
+  const PuzzleInfo large = verdicts.look(listing.files[11]);
+  EXPECT_EQ(large.word, "too large");
+  EXPECT_EQ(large.refusal, "the game plays grids of up to 50 x 50");
+  EXPECT_EQ(large.cols, 51);
   const PuzzleInfo dangling = verdicts.look(listing.files.back());
   EXPECT_EQ(dangling.refusal, "the file cannot be read");
   EXPECT_EQ(verdicts.look(listing.files.front()).author, "Ann");
