@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "menus/editor_screen.h"
+#include "menus/shelf_screen.h"
 #include "quest/profile_manager.h"
 
 std::string puzzlesFolder() { return dataFolder + "/Puzzles"; }
@@ -22,4 +23,12 @@ void prepareEditor(const std::string& backTo) {
   editorScreen->puzzleFolder = puzzlesFolder();
   editorScreen->defaultAuthor = authorName();
   editorScreen->backTo = backTo;
+}
+
+std::string runEditorFromShelf() {
+  prepareEditor("SHELF");
+  const std::string next = editorScreen->mainLoop();
+  const std::string& saved = editorScreen->savedPath();
+  if (shelfScreen && !saved.empty()) shelfScreen->focusName = saved.substr(saved.rfind('/') + 1);
+  return next;
 }

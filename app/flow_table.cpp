@@ -1,4 +1,5 @@
 #include "app/control.h"
+#include "app/editor_link.h"
 #include "app/shelf_play.h"
 #include "menus/main_menu.h"
 #include "menus/more_games.h"
@@ -24,6 +25,7 @@ std::vector<FlowEntry> flowTable() {
       {"MORE-GAMES", [] { return moreGames->mainLoop(); }},
       {"SHELF", [] { return shelfScreen->mainLoop(); }},
       {"SHELF-PLAY", [] { return playShelfPuzzle(); }},
+      {"EDITOR", [] { return runEditorFromShelf(); }},
       {"STAGE-SCREEN",
        [] {
          TProfile* profile = profileManager ? profileManager->profile.get() : nullptr;

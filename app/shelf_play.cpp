@@ -2,6 +2,7 @@
 
 #include "app/editor_link.h"
 #include "core/globals.h"
+#include "menus/editor_screen.h"
 #include "menus/main_menu.h"
 #include "menus/shelf_screen.h"
 #include "platform/files.h"
@@ -51,6 +52,7 @@ void connectShelf() {
   shelfScreen->packFolder = dataPrefix + kPackFolder;
   shelfScreen->records.path = dataFolder + "/Data/shelf.dat";
   if (mainMenu) mainMenu->shelfExists = true;
+  shelfScreen->newPuzzleShown = editorScreen != nullptr;
 }
 
 bool playingFromShelf() { return playing; }

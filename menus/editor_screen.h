@@ -31,6 +31,8 @@ class TEditorScreen : public TEkran {
   std::string mainLoop();
 
   const editor::EditorPicture& picture() const { return picture_; }
+  // The file of the visit's last save, "" when nothing was saved.
+  const std::string& savedPath() const { return savedPath_; }
 
  private:
   struct Button {

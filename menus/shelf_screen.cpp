@@ -64,9 +64,8 @@ void TShelfScreen::setup() {
   rowFont_ = loadFont(dataPrefix + "gfx/fonts/font.ttf", 24);
   smallFont_ = loadFont(dataPrefix + "gfx/fonts/font.ttf", 18);
   gui = loadGui(dataPrefix + "gfx/gui/shelf/" + language + "/shelf.gui");
-  // The editor's button has its place; it shows once something opens the editor.
   if (gui)
-    if (TGuiObjectPtr make = gui->GetObject("new")) make->setState(0, 0);
+    if (TGuiObjectPtr make = gui->GetObject("new")) make->setState(newPuzzleShown, newPuzzleShown);
 }
 
 void TShelfScreen::relist() {
@@ -139,6 +138,10 @@ std::string TShelfScreen::mainLoop() {
       }
       if (gui->clickedItem("back")) {
         wynik = "MAIN-MENU";
+        dFade = 1;
+      }
+      if (gui->clickedItem("new")) {
+        wynik = "EDITOR";
         dFade = 1;
       }
     }

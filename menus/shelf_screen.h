@@ -2,7 +2,8 @@
 // The puzzle shelf: the puzzle files in the player's folder and the bundled pack, a page of
 // rows at a time. Each row shows the puzzle's size, title, author, the judge's word (or why
 // it cannot be played), its records and whether it is solved. Choosing a playable row leaves
-// with "SHELF-PLAY" and the file in `chosen`; the back button and Escape lead to the menu.
+// with "SHELF-PLAY" and the file in `chosen`; the back button and Escape lead to the menu, the
+// new-puzzle button to the editor.
 
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ class TShelfScreen : public TEkran {
   shelf::ShelfFile chosen;
   // The line the next visit shows over the rows after a win ("" for none).
   std::string playedNote;
+  // Whether the "new puzzle" button shows; it leaves with "EDITOR".
+  bool newPuzzleShown = false;
 
   TShelfScreen();
   ~TShelfScreen() override;
@@ -39,7 +42,7 @@ class TShelfScreen : public TEkran {
   void setup() override;
   void update() override;
   void draw() override;
-  // "SHELF-PLAY" or "MAIN-MENU".
+  // "SHELF-PLAY", "EDITOR" or "MAIN-MENU".
   std::string mainLoop();
   // Reads both folders again; keeps the page of the file named by `focusName` when given.
   void relist();

@@ -1,4 +1,5 @@
-// A puzzle made in the editor with the mouse and the keys, saved, then played from its file.
+// A puzzle made in the editor with the mouse and the keys, saved, then played from its file or
+// from the shelf the editor was opened from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,4 +114,21 @@ TEST(EditorPlay, AFillPuzzleMadeInTheEditorIsSavedAndWon) {
   ASSERT_EQ(played.status, 0) << played.err << played.trace;
   EXPECT_TRUE(contains(played.trace, "\"tryb\":0")) << played.trace;
   EXPECT_TRUE(contains(played.trace, "\"event\":\"win\"")) << played.trace;
+}
+
+TEST(EditorPlay, APuzzleMadeFromTheShelfIsFoundThereAndWon) {
+  GameFolder folder;
+  const std::string script = kToMainMenu + "frames 60\nclickobj shelf\nwaitscreen shelf 200\nframes 30\nclickobj new\n" +
+                             "waitscreen editor 200\n" + drawHeart() + "frames 120\nclickobj save\nframes 10\nclickobj back\n" +
+                             "waitscreen shelf 200\nframes 30\nclickobj row0\nwaitscreen mainGame 300\n" + kPlayHeart +
+                             "waitscreen shelf 600\nframes 30\n";
+  const GameRun run = folder.play(script, {"--window-size", "256x192"});
+  ASSERT_EQ(run.status, 0) << run.err << run.trace;
+  const std::string saved = folder.path("xdg/Nonaria/Puzzles/heart.non");
+  EXPECT_TRUE(traced(run.trace, {"\"event\":\"editor-saved\"", saved, "\"playable\":true"})) << run.trace;
+  const std::size_t won = run.trace.find("\"event\":\"win\"");
+  ASSERT_NE(won, std::string::npos) << run.trace;
+  EXPECT_FALSE(contains(run.trace, "\"event\":\"mistake\"")) << run.trace;
+  EXPECT_TRUE(contains(run.trace.substr(won), R"("event":"flow","where":"SHELF")")) << run.trace;
+  EXPECT_TRUE(contains(folder.read("xdg/Nonaria/Data/shelf.dat"), " 0 heart.non\n"));
 }

@@ -43,7 +43,7 @@ TEST(ShelfPlay, APuzzlePickedWithThePadIsWonAndTheShelfKeepsItsRecord) {
   for (int i = 1; i <= 7; ++i) folder.write("xdg/Nonaria/Puzzles/a" + std::to_string(i) + ".non", kDot);
   folder.write("xdg/Nonaria/Puzzles/heart.non", kHeartFile);
   std::string script = kToMainMenu + "frames 90\nkey tab\nkey enter\nwaitscreen shelf 200\nframes 30\n";
-  for (int step = 0; step < 8; ++step) script += "pad dpdown\n";  // past the rows and Back to the next page's arrow
+  for (int step = 0; step < 9; ++step) script += "pad dpdown\n";  // past the rows, Back and New to the next page's arrow
   script += "pad a\nframes 10\npad a\nwaitscreen mainGame 300\nframes 30\n" + uncoverAll(kHeart) +
             "waitscreen shelf 600\nframes 30\n";
   const GameRun run = folder.play(script, {"--window-size", "256x192"});
