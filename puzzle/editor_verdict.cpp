@@ -7,18 +7,13 @@
 #include "puzzle/fill_level_setup.h"
 #include "puzzle/fill_solver.h"
 #include "puzzle/nonogram_judge.h"
-#include "puzzle/picross_layout.h"
+#include "puzzle/puzzle_file_level.h"
 
 namespace editor {
 
 namespace {
 
-// A playable picture whose grid the game screen cannot show is not playable after all.
-void checkFit(bool fits, const std::string& why, EditorVerdict& verdict) {
-  if (fits || !verdict.playable) return;
-  verdict.playable = false;
-  verdict.detail += " But the grid is too large for the game screen: " + why + ".";
-}
+static_assert(kMaxSide <= kLargestPlayedSide, "every Picross grid the editor makes can be played");
 
 void judgePicross(const EditorPicture& picture, std::chrono::milliseconds limit, EditorVerdict& verdict) {
   if (picture.empty()) {
@@ -46,9 +41,6 @@ void judgePicross(const EditorPicture& picture, std::chrono::milliseconds limit,
     case nonogram::Judgement::Contradictory: verdict.detail = "No picture fits the clues."; break;
     case nonogram::Judgement::Undecided: verdict.detail = "The judge ran out of time."; break;
   }
-  std::string why;
-  const bool fits = picross::chooseLayout(picture.clues(), std::nullopt, why).has_value();
-  checkFit(fits, why, verdict);
 }
 
 void judgeFill(const EditorPicture& picture, EditorVerdict& verdict) {

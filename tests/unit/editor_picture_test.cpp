@@ -175,8 +175,8 @@ TEST(EditorVerdict, TellsWhatTheJudgeAndTheCompilerMakeOfAPicture) {
       {"a two-colour flag", Mode::Fill, {"22222", "22222", "33333", "33333", "33333"}, "ok", true, false},
       {"nine colours", Mode::Fill, {"23456", "789:.", ".....", ".....", "....."}, "refused", false, false},
       {"nothing painted", Mode::Fill, kBlank5, "refused", false, false},
-      {"unique but wider than the game screen", Mode::Picross, {std::string(50, '#'), std::string(50, '#'), ".....",
-        ".....", "....."}, "too large", false, false},
+      {"as wide as the editor allows", Mode::Picross, {std::string(50, '#'), std::string(50, '#'), ".....", ".....",
+        "....."}, "line-solvable", true, false},
       {"fair but wider than the game screen", Mode::Fill, {std::string(40, '2'), std::string(40, '3'), ".....",
         ".....", "....."}, "too large", false, false},
   };
