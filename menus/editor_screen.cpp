@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/frame.h"
 #include "core/globals.h"
@@ -24,6 +25,9 @@ constexpr float kMaxCell = 44;
 constexpr float kQuietFrames = 12;
 constexpr int kFirstPaint = 2, kLastPaint = 19;  // colour ids of the Fill palette (1 is the cross)
 constexpr std::uint32_t kEnter = 13, kEscape = 27, kTab = 9;
+// The panel's buttons in the order Tab visits them.
+constexpr const char* kFocusOrder[] = {"picross", "fill",   "widthMinus", "widthPlus", "heightMinus", "heightPlus",
+                                       "title",   "author", "license",    "clear",     "save",        "back"};
 
 }  // namespace
 
@@ -74,6 +78,7 @@ void TEditorScreen::start() {
   author_.text = defaultAuthor;
   license_.text = editor::kDefaultLicense;
   editing_ = Field::None;
+  focused_ = -1;
   leaveAsked_ = false;
   status_.clear();
   boardInput_.reset();
@@ -134,6 +139,7 @@ void TEditorScreen::takeTyping() {
 void TEditorScreen::takeBoardKeys() {
   while (input::getChar()) {
   }
+  takeFocusKeys();
   const BoardCommands commands = boardInput_.update(mouse, picture_.height(), picture_.width(), delta);
   if (commands.colourKey >= 0 && commands.colourKey < static_cast<int>(palette_.size()))
     colour_ = palette_[static_cast<std::size_t>(commands.colourKey)];
@@ -141,9 +147,20 @@ void TEditorScreen::takeBoardKeys() {
   if (cellCentre(boardInput_.row(), boardInput_.column(), x, y)) boardInput_.drivePointer(mouse, x, y);
 }
 
+// Tab moves a focus over the panel's buttons (taken before the board, which has no use for
+// Tab here); while a button has it, Enter presses that button instead of drawing.
+void TEditorScreen::takeFocusKeys() {
+  constexpr int count = static_cast<int>(std::size(kFocusOrder));
+  if (input::keyHit(input::KEY_TAB) > 0) focused_ = (focused_ + 1) % count;
+  if (focused_ >= 0 && input::keyHit(input::KEY_ENTER) > 0) pressButton(kFocusOrder[focused_]);
+}
+
+const char* TEditorScreen::focusedButton() const { return focused_ >= 0 ? kFocusOrder[focused_] : ""; }
+
 void TEditorScreen::takeMouse() {
   int row = 0, column = 0;
   const bool onGrid = cellAt(mouse.x, mouse.y, row, column);
+  if (input::lastDevice() == input::Device::MOUSE && (mouse.leftPressed || mouse.rightPressed)) focused_ = -1;
   // A press while a drag goes on is a new click: the button was let go in between.
   if (picture_.stroking() && (mouse.leftPressed || mouse.rightPressed)) picture_.endStroke();
   if (picture_.stroking()) {

@@ -50,6 +50,8 @@ class TEditorScreen : public TEkran {
   void layOutButtons();
   void takeTyping();
   void takeBoardKeys();
+  void takeFocusKeys();
+  const char* focusedButton() const;  // "" for none
   void takeMouse();
   void pressButton(const std::string& name);
   void repeatHeldButton();
@@ -84,6 +86,7 @@ class TEditorScreen : public TEkran {
   std::vector<Button> buttons_;
   TTextEntry title_{40}, author_{40}, license_{40};
   Field editing_ = Field::None;
+  int focused_ = -1;  // in the Tab order, -1 for none
   int colour_ = 2;  // the Fill colour in hand
   std::vector<int> palette_;  // the Fill paint colour ids
   std::string savedPath_, status_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "menus/editor_screen.h"
+#include "platform/input.h"
 #include "puzzle/color.h"
 #include "resources/mouse.h"
 
@@ -181,12 +182,19 @@ void TEditorScreen::drawPanel() const {
     else if (button.name == "license") drawField(button, license_, editing_ == Field::License);
     else if (button.name.rfind("colour", 0) != 0) drawButton(button);
   }
+  if (input::lastDevice() != input::Device::MOUSE)
+    for (const Button& button : buttons_)
+      if (button.name == focusedButton()) {
+        gfx::setColor(255, 210, 60);
+        drawOutline(button.x - 4, button.y - 4, button.w + 8, button.h + 8, 3);
+      }
   if (picture_.mode() == editor::Mode::Fill) drawPalette();
   else {
     gfx::setFont(small_);
     setColour(kText);
     gfx::drawText("Left button draws, right erases;", x, 390);
-    gfx::drawText("the arrows, Space and X as in play.", x, 410);
+    gfx::drawText("the arrows, Space and X as in play;", x, 410);
+    gfx::drawText("Tab and Enter reach the buttons.", x, 430);
   }
   drawVerdict();
   if (!status_.empty()) {

@@ -132,3 +132,27 @@ TEST(EditorPlay, APuzzleMadeFromTheShelfIsFoundThereAndWon) {
   EXPECT_TRUE(contains(run.trace.substr(won), R"("event":"flow","where":"SHELF")")) << run.trace;
   EXPECT_TRUE(contains(folder.read("xdg/Nonaria/Data/shelf.dat"), " 0 heart.non\n"));
 }
+
+// The same heart made with the keys alone: Tab and Enter for the buttons, the arrows and Space
+// for the cells, typing for the title.
+TEST(EditorPlay, APuzzleIsMadeAndSavedWithTheKeysAlone) {
+  const char* heart[] = {".#.#.", "#####", "#####", ".###.", "..#.."};
+  std::ostringstream s;
+  s << "frames 20\nkey tab\nkey tab\nkey tab\n" << repeat("key enter\n", 10);  // the width's -
+  s << "key tab\nkey tab\n" << repeat("key enter\n", 10);                      // the height's -
+  s << "key right\n";  // shows the cursor on the top-left cell
+  for (int r = 0; r < 5; ++r) {
+    for (int c = 0; c < 5; ++c) s << (heart[r][c] == '#' ? "key space\n" : "") << (c < 4 ? "key right\n" : "");
+    s << "key down\n" << repeat("key left\n", 4);
+  }
+  s << "key tab\nkey tab\nkey enter\n" << repeat("key backspace\n", 8) << "type Heart\nkey enter\n";
+  s << "key tab\nkey tab\nkey tab\nkey tab\nkey enter\nframes 10\nkey escape\nframes 60\n";
+  GameFolder folder;
+  const GameRun made = folder.play(s.str(), {"--editor", "--window-size", "256x192"});
+  ASSERT_EQ(made.status, 0) << made.err << made.trace;
+  EXPECT_TRUE(traced(made.trace, {"\"event\":\"editor-saved\"", folder.path("xdg/Nonaria/Puzzles/heart.non")}))
+      << made.trace;
+  const std::string text = folder.read("xdg/Nonaria/Puzzles/heart.non");
+  EXPECT_TRUE(contains(text, "title \"Heart\"")) << text;
+  EXPECT_TRUE(contains(text, "goal \"0101011111111110111000100\"")) << text;
+}
