@@ -43,7 +43,7 @@ bool BoardView::zoom(int step, Cell around) {
   if (step == 0 || size < 0 || size >= kSizes) return false;
   const BoardView before = *this;
   setSize(size);
-  if (!usable()) {
+  if (!showsEnough()) {
     *this = before;
     return false;
   }
@@ -56,6 +56,10 @@ bool BoardView::zoom(int step, Cell around) {
   firstColumn_ = keep(around.column, before.firstColumn_, before.shownColumns_, shownColumns_);
   clamp();
   return true;
+}
+
+bool BoardView::showsEnough() const {
+  return shownRows_ >= std::min(kFewestLines, grid_.rows) && shownColumns_ >= std::min(kFewestLines, grid_.cols);
 }
 
 void BoardView::panBy(int rows, int columns) {

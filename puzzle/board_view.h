@@ -33,6 +33,7 @@ struct Cell {
 class BoardView {
  public:
   static constexpr float kBlockGap = 2;  // the extra pixels after every fifth row and column
+  static constexpr int kFewestLines = 5;  // zooming in stops before fewer rows or columns show
 
   BoardView() = default;
   // Starts at the largest tiles that show the whole grid, or else at the smallest, top left.
@@ -49,7 +50,8 @@ class BoardView {
   bool usable() const { return shownRows_ > 0 && shownColumns_ > 0; }
 
   // One size larger (+1) or smaller (-1); the tile `around` keeps its place in the view as
-  // nearly as the new size allows. False when there is no such size.
+  // nearly as the new size allows. False when there is no such size, or when it would show
+  // fewer than kFewestLines rows or columns of a grid that has them.
   bool zoom(int step, Cell around);
   // Moves the view by whole rows and columns, stopping at the grid's edges.
   void panBy(int rows, int columns);
@@ -66,6 +68,7 @@ class BoardView {
  private:
   // How many lines of `pitch` fit in `room` with a gap after every fifth.
   static int linesThatFit(float room, float pitch, int lines);
+  bool showsEnough() const;
   float gridWidth() const;
   float gridHeight() const;
   void setSize(int size);

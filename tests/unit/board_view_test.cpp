@@ -140,6 +140,15 @@ TEST(BoardView, ZoomingChangesTheTileSizeAroundATileThatStaysShown) {
   EXPECT_EQ(view.size(), 1);
   EXPECT_TRUE(view.shows(around));
 
+  // Long row clues: 5 columns show at size 4, but only 4 would at size 3.
+  auto longRows = grid(40, 40);
+  longRows.rowClueWidth.fill(680);
+  BoardView narrow(longRows);
+  ASSERT_EQ(narrow.shownColumns(), 5);
+  EXPECT_FALSE(narrow.zoom(+1, {0, 0})) << "too few columns at the next size";
+  EXPECT_EQ(narrow.size(), 4);
+  EXPECT_EQ(narrow.shownColumns(), 5);
+
   // Near the edge the view cannot centre it, but stays inside the grid.
   BoardView corner(grid(40, 40));
   corner.keepInView({39, 39});
