@@ -143,6 +143,11 @@ void TEditorScreen::takeBoardKeys() {
   const BoardCommands commands = boardInput_.update(mouse, picture_.height(), picture_.width(), delta);
   if (commands.colourKey >= 0 && commands.colourKey < static_cast<int>(palette_.size()))
     colour_ = palette_[static_cast<std::size_t>(commands.colourKey)];
+  if (commands.shoulder != 0 && !palette_.empty()) {
+    const auto at = std::find(palette_.begin(), palette_.end(), colour_) - palette_.begin();
+    const auto n = static_cast<std::ptrdiff_t>(palette_.size());
+    colour_ = palette_[static_cast<std::size_t>(((at + commands.shoulder) % n + n) % n)];
+  }
   float x = 0, y = 0;
   if (cellCentre(boardInput_.row(), boardInput_.column(), x, y)) boardInput_.drivePointer(mouse, x, y);
 }

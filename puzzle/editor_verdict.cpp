@@ -1,6 +1,7 @@
 #include "puzzle/editor_verdict.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "puzzle/fill_file.h"
 #include "puzzle/fill_generator.h"
@@ -67,7 +68,8 @@ void judgeFill(const EditorPicture& picture, EditorVerdict& verdict) {
     verdict.shownCount = level.shownCount;
     verdict.detail = std::to_string(level.shownCount) + " of " + std::to_string(level.numbers.size()) + " numbers shown.";
   } else {
-    verdict.detail = level.error;
+    verdict.detail = level.error + ".";
+    verdict.detail[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(verdict.detail[0])));
     // With every number shown, the tiles reasoning still cannot settle are those in doubt.
     if (!level.numbers.empty()) {
       const std::vector<bool> every(level.numbers.size(), true);
