@@ -45,7 +45,7 @@ TEST(ShelfPlay, APuzzlePickedWithThePadIsWonAndTheShelfKeepsItsRecord) {
   std::string script = kToMainMenu + "frames 90\nkey tab\nkey enter\nwaitscreen shelf 200\nframes 30\n";
   for (int step = 0; step < 9; ++step) script += "pad dpdown\n";  // past the rows, Back and New to the next page's arrow
   script += "pad a\nframes 10\npad a\nwaitscreen mainGame 300\nframes 30\n" + uncoverAll(kHeart) +
-            "waitscreen shelf 600\nframes 30\n";
+            "waitscreen shelf 600\nframes 30\nkey escape\nwaitscreen mainMenu 200\n";
   const GameRun run = folder.play(script, {"--window-size", "256x192"});
   ASSERT_EQ(run.status, 0) << run.err << run.trace;
   EXPECT_TRUE(contains(run.trace, R"("event":"focus","screen":"mainMenu","name":"SHELF")")) << run.trace;
@@ -60,6 +60,7 @@ TEST(ShelfPlay, APuzzlePickedWithThePadIsWonAndTheShelfKeepsItsRecord) {
   const std::string after = run.trace.substr(won);
   EXPECT_TRUE(contains(after, R"("event":"flow","where":"SHELF")")) << after;
   EXPECT_TRUE(contains(after, R"("event":"focus","screen":"shelf","name":"ROW0")")) << after;
+  EXPECT_TRUE(contains(after.substr(after.find(R"("where":"SHELF")")), R"("where":"MAIN-MENU")")) << after;  // Escape
   // Its record: the time of the win and no mistakes.
   const std::string time = after.substr(after.find("\"time\":") + 7, after.find('}') - after.find("\"time\":") - 7);
   EXPECT_EQ(folder.read("xdg/Nonaria/Data/shelf.dat"), time + " 0 heart.non\n");
