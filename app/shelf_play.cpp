@@ -66,6 +66,7 @@ std::string playShelfPuzzle() {
     player.gameType = profile->gameType;
   }
   TMainGameEvents* questEvents = mainGame->events;
+  if (loseScreen) loseScreen->setLeaveLabel(shelfScreen->backToShelfLabel());
   std::string next = "SHELF";
   for (;;) {
     // Read again for every try: a file that vanished or changed meanwhile is told, not played.
@@ -92,6 +93,7 @@ std::string playShelfPuzzle() {
     if (result == "MAIN-MENU" && !events.leftAfterLoss) next = "MAIN-MENU";
     break;
   }
+  if (loseScreen) loseScreen->setLeaveLabel("");
   if (TProfile* profile = currentProfile()) profile->tool = player.tool;
   return next;
 }

@@ -56,7 +56,7 @@ void TShelfScreen::setup() {
   defaultButton = "row0";
   texts_.clear();
   if (auto file = loadTxt(dataPrefix + "txt/#LANG#/shelf.txt"))
-    for (int n = 1; n <= 17; ++n) texts_.push_back(getLine(*file, n));
+    for (int n = 1; n <= 18; ++n) texts_.push_back(getLine(*file, n));
   recordsText_.load();
   back_ = loadImg(dataPrefix + "gfx/gui/shelf/back.jpg", gfx::IMAGE_DEFAULT);
   solvedMark_ = loadImg(dataPrefix + "gfx/gui/shelf/solved.png", gfx::IMAGE_DEFAULT);
@@ -176,6 +176,11 @@ void TShelfScreen::recordWin(int seconds, int mistakes, bool picross) {
   if (texts_.empty()) setup();
   const TNewRecords bettered = records.addWin(chosen.recordKey(), seconds, mistakes, picross);
   playedNote = fillIn(text(bettered.any() ? 15 : 14), {formatTime(seconds), std::to_string(mistakes)});
+}
+
+std::string TShelfScreen::backToShelfLabel() {
+  if (texts_.empty()) setup();
+  return text(18);
 }
 
 std::string TShelfScreen::vanishedMessage(const std::string& name) const { return fillIn(text(12), {name}); }

@@ -50,6 +50,8 @@ class TShelfScreen : public TEkran {
   // A win of `chosen`: its records are kept and the next visit says how it went.
   void recordWin(int seconds, int mistakes, bool picross);
   std::string vanishedMessage(const std::string& name) const;
+  // The words of a button that leads back here ("Puzzles").
+  std::string backToShelfLabel();
   std::string refusedMessage(const std::string& name, const std::string& why) const;
 
   int pageCount() const;

@@ -23,6 +23,16 @@ void TLoseScreen::setup() {
   font = loadFont(dataPrefix + "gfx/fonts/font.ttf", 48);
 }
 
+void TLoseScreen::setLeaveLabel(const std::string& label) {
+  TGuiObjectPtr leave = gui ? gui->GetObject("mainMenu") : nullptr;
+  if (!leave || !leave->standardProps) return;
+  if (scriptLeaveLabel_.empty()) scriptLeaveLabel_ = leave->standardProps->txt;
+  const std::string& words = label.empty() ? scriptLeaveLabel_ : label;
+  leave->standardProps->txt = words;
+  for (const TPropertiesPtr& look : leave->properties)
+    if (look && !look->txt.empty()) look->txt = words;
+}
+
 void TLoseScreen::prepare(TEkran* game) {
   behind = game;
   loseWynik = RESTART;

@@ -25,6 +25,12 @@ class TLoseScreen : public TEkran {
   void _drawPanel();
   // RESTART (play the level again) or MAIN_MENU.
   int mainLoop(TEkran* game);
+  // The words on the button that leaves (MAIN_MENU) for a caller that leads elsewhere; ""
+  // gives back the GUI script's own.
+  void setLeaveLabel(const std::string& label);
+
+ private:
+  std::string scriptLeaveLabel_;
 };
 
 extern TLoseScreen* loseScreen;

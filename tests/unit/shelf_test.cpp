@@ -11,7 +11,10 @@
 #include "puzzle/shelf_import.h"
 #include "puzzle/shelf_listing.h"
 #include "puzzle/shelf_verdicts.h"
+#include "gui/gui.h"
+#include "quest/lose_screen.h"
 #include "quest/shelf_records.h"
+#include "resources/data_location.h"
 #include "temp_folder.h"
 
 namespace {
@@ -281,6 +284,34 @@ TEST(ShelfImport, RefusesWhatIsNoPuzzleFileAndCopiesNothing) {
     EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
   }
   EXPECT_TRUE(folder.names("Puzzles").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The lose box's leave button says where it leads: "Puzzles" while a shelf puzzle is played,
+// its own words again afterwards.
+TEST(ShelfLoseBox, TheLeaveButtonIsRelabelledAndGivenBackItsWords) {
+  const std::string kept = dataPrefix;
+  const fs::path keptFolder = fs::current_path();
+  fs::current_path(NONARIA_DATA_ROOT);
+  dataPrefix = std::string(NONARIA_DATA_ROOT) + "/";
+  testing::internal::CaptureStdout();
+  TLoseScreen lose;
+  lose.gui = loadGui(dataPrefix + "gfx/gui/loseScreen/en/loseScreen.gui");
+  testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(lose.gui);
+  const TGuiObjectPtr leave = lose.gui->GetObject("mainMenu");
+  ASSERT_TRUE(leave);
+  const std::string own = leave->standardProps->txt;
+  EXPECT_EQ(own, "Main menu");
+  lose.setLeaveLabel("Puzzles");
+  EXPECT_EQ(leave->standardProps->txt, "Puzzles");
+  lose.setLeaveLabel("");
+  EXPECT_EQ(leave->standardProps->txt, own);
+  fs::current_path(keptFolder);
+  dataPrefix = kept;
 }
 
 }  // namespace
