@@ -28,6 +28,10 @@ class TBoardInput {
   void drivePointer(TMouse& mouse, float x, float y) const;
   // Shows the cursor without a key, as an aimed hint taken by key needs it.
   void showCursor() { active_ = true; }
+  // Where the hidden cursor shows at the next key (a large grid's view keeps it in sight).
+  void placeCursor(int row, int column) {
+    if (!active_) row_ = row, column_ = column;
+  }
 
   bool cursorShown() const { return active_; }
   int row() const { return row_; }

@@ -7,6 +7,7 @@
 #include "puzzle/main_game.h"
 #include "resources/mouse.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 void TMainGame::_prepareView() {
@@ -39,6 +40,11 @@ void TMainGame::_updateView() {
   }
   view->panBy(commands.panRows, commands.panColumns);
   if (view->size() != size || view->firstRow() != row || view->firstColumn() != column) _applyView();
+  // A hidden cursor shows next on the shown tile nearest to where it was, so the first key
+  // does not throw the view back.
+  if (!boardInput.cursorShown())
+    boardInput.placeCursor(std::clamp(boardInput.row(), view->firstRow(), view->firstRow() + view->shownRows() - 1),
+                           std::clamp(boardInput.column(), view->firstColumn(), view->firstColumn() + view->shownColumns() - 1));
 }
 
 void TMainGame::_keepCursorInView() {

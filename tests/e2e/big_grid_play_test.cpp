@@ -59,8 +59,12 @@ TEST(BigGridPlay, AFortyByFortyPuzzleIsZoomedPannedAndPlayedOnTheTilesAimedAt) {
   // `tile` fails the script on a tile the view does not show.
   script += clickTile(12, 16, "left") + clickTile(20, 20, "left") + clickTile(23, 15, "right");
   script += "pad lefttrigger\nframes 3\n";
-  // The keys' cursor starts top left and takes the view along as it goes down the first column.
-  script += "key down\nframes 3\nkey space\nframes 5\n";
+  // The keys' cursor shows inside the view, then takes the view along to the top left corner
+  // and down the first column.
+  script += "key down\nframes 3\n";
+  for (int i = 0; i < 40; ++i) script += "key left\n";
+  for (int i = 0; i < 40; ++i) script += "key up\n";
+  script += "key space\nframes 5\n";
   for (int i = 0; i < 30; ++i) script += "key down\n";
   script += "key space\nframes 5\nkey plus\nframes 30\n";
 
@@ -80,6 +84,9 @@ TEST(BigGridPlay, AFortyByFortyPuzzleIsZoomedPannedAndPlayedOnTheTilesAimedAt) {
   EXPECT_EQ(numberField(views[2], "column"), numberField(views[1], "column") + 5) << views[2];
   // The left trigger zooms out one size.
   EXPECT_EQ(numberField(views[3], "size"), 3) << views[3];
+  // The cursor's first key shows it where the view is: going left pans the columns only.
+  EXPECT_EQ(numberField(views[4], "row"), numberField(views[3], "row")) << views[4];
+  EXPECT_LT(numberField(views[4], "column"), numberField(views[3], "column")) << views[4];
   // Plus zooms in around the cursor on row 30.
   const std::string& last = views.back();
   EXPECT_EQ(numberField(last, "size"), 2) << last;
