@@ -2,37 +2,14 @@
 // the pad and a middle-button drag zoom and pan, with every move landing on the tile aimed at.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
+#include "big_grid_fixture.h"
 #include "game_run.h"
 #include "trace_reading.h"
 
 namespace {
-
-// 40 x 40, line-solvable: a frame, a sun and a hillside.
-std::vector<std::string> sunOverTheHill() {
-  std::vector<std::string> picture;
-  for (int r = 0; r < 40; ++r) {
-    std::string row;
-    for (int c = 0; c < 40; ++c) {
-      const bool sun = std::hypot(r - 13, c - 24) < 8.5;
-      const bool hill = r >= 25 && c <= 6 + (r - 25) * 2;
-      const bool frame = r == 0 || c == 0 || r == 39 || c == 39;
-      row += sun || hill || frame ? '#' : '.';
-    }
-    picture.push_back(row);
-  }
-  return picture;
-}
-
-std::string nonFile(const std::vector<std::string>& picture) {
-  std::string goal;
-  for (const auto& row : picture)
-    for (char ch : row) goal += ch == '#' ? '1' : '0';
-  return "title \"Sun over the hill\"\nwidth 40\nheight 40\ngoal \"" + goal + "\"\n";
-}
 
 // The number after "field": in a trace line.
 int numberField(const std::string& line, const std::string& field) {
@@ -48,9 +25,8 @@ std::string clickTile(int row, int column, const char* button) {
 }  // namespace
 
 TEST(BigGridPlay, AFortyByFortyPuzzleIsZoomedPannedAndPlayedOnTheTilesAimedAt) {
-  const auto picture = sunOverTheHill();
   GameFolder folder;
-  folder.write("sun.non", nonFile(picture));
+  folder.write("sun.non", sunOverTheHillFile());
   ASSERT_EQ(folder.run({"--judge", "sun.non"}).out.rfind("line-solvable ", 0), 0u) << "the fixture needs no search";
 
   std::string script = "frames 40\nwheel 2\nframes 5\n";

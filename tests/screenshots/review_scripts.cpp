@@ -4,10 +4,14 @@
 //   picross.script  PICROSS_LEVEL (run with --level) half played (picross-board.png)
 //   quest.script    a new player's Picross quest: the tutorial, stage 1 whole, half of stage 2,
 //                   then its stage screen (stage-half.png) and the map (map-half.png)
+//   big-grid.script sun.non, a 40 x 40 puzzle file written beside it (run with --level), at the
+//                   smallest tiles (big-grid-out.png), two sizes larger (big-grid-in.png) and
+//                   dragged five tiles along (big-grid-panned.png)
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "../e2e/big_grid_fixture.h"
 #include "bot/fill_bot.h"
 #include "bot/picross_bot.h"
 #include "quest_plan.h"
@@ -45,6 +49,13 @@ int main(int argc, char** argv) {
     script += shot(shots, "stage-half.png", 60);
     script += "clickobj map\nwaitscreen mapScreen 600\n" + shot(shots, "map-half.png", 120);
     writeScript(shots + "/quest.script", script);
+
+    writeScript(shots + "/sun.non", sunOverTheHillFile());
+    writeScript(shots + "/big-grid.script",
+                "waitscreen mainGame\nframes 40\nmove 420 384\n" + shot(shots, "big-grid-out.png", 5) +
+                    "wheel 2\n" + shot(shots, "big-grid-in.png", 10) +
+                    "press middle\nframes 2\nmove 220 184\nframes 3\nrelease middle\n" +
+                    shot(shots, "big-grid-panned.png", 10));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
     return 1;
