@@ -24,7 +24,7 @@ constexpr float kMaxCell = 44;
 // Frames without a change before the picture is judged: a drag is not judged cell by cell.
 constexpr float kQuietFrames = 12;
 constexpr int kFirstPaint = 2, kLastPaint = 19;  // colour ids of the Fill palette (1 is the cross)
-constexpr std::uint32_t kEnter = 13, kEscape = 27, kTab = 9;
+constexpr std::uint32_t kEnter = 13, kEscape = 27;
 // The panel's buttons in the order Tab visits them.
 constexpr const char* kFocusOrder[] = {"picross", "fill",   "widthMinus", "widthPlus", "heightMinus", "heightPlus",
                                        "title",   "author", "license",    "clear",     "save",        "back"};
@@ -125,15 +125,22 @@ void TEditorScreen::update() {
 void TEditorScreen::takeTyping() {
   TTextEntry* entry = entryOf(editing_);
   while (const std::uint32_t code = input::getChar()) {
-    if (code == kEnter || code == kEscape || code == kTab) {
+    if (code == kEnter || code == kEscape) {
       editing_ = Field::None;
       break;
     }
     if (entry) entry->type(code);
   }
-  // The keys typed are no board commands.
-  for (int key : {int{input::KEY_SPACE}, int{input::KEY_ENTER}, int{input::KEY_ESCAPE}, int{input::KEY_DELETE}, int{'X'}})
-    input::keyHit(key);
+  if (input::keyHit(input::KEY_TAB) > 0) {
+    // As in a form: on to the button after the field.
+    const char* field = editing_ == Field::Title ? "title" : editing_ == Field::Author ? "author" : "license";
+    const auto at = std::find_if(std::begin(kFocusOrder), std::end(kFocusOrder),
+                                 [&](const char* name) { return std::string(name) == field; });
+    focused_ = static_cast<int>((at - std::begin(kFocusOrder) + 1) % std::ssize(kFocusOrder));
+    editing_ = Field::None;
+  }
+  // The keys typed are no commands for the board or the screen once the typing ends.
+  input::flushKeys();
 }
 
 void TEditorScreen::takeBoardKeys() {

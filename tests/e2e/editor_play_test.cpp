@@ -145,7 +145,9 @@ TEST(EditorPlay, APuzzleIsMadeAndSavedWithTheKeysAlone) {
     for (int c = 0; c < 5; ++c) s << (heart[r][c] == '#' ? "key space\n" : "") << (c < 4 ? "key right\n" : "");
     s << "key down\n" << repeat("key left\n", 4);
   }
-  s << "key tab\nkey tab\nkey enter\n" << repeat("key backspace\n", 8) << "type Heart\nkey enter\n";
+  // The title typed with the cursor on the heart's point, which its x must not erase; Tab ends
+  // the typing and goes on to the author.
+  s << "key right\nkey right\nkey tab\nkey tab\nkey enter\n" << repeat("key backspace\n", 8) << "type Heart\nkey x\ntype x\nkey backspace\n";
   s << "key tab\nkey tab\nkey tab\nkey tab\nkey enter\nframes 10\nkey escape\nframes 60\n";
   GameFolder folder;
   const GameRun made = folder.play(s.str(), {"--editor", "--window-size", "256x192"});
