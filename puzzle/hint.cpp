@@ -10,6 +10,7 @@
 #include "puzzle/atile.h"
 #include "puzzle/flying_hint.h"
 #include "puzzle/level.h"
+#include "puzzle/level_view.h"
 #include "puzzle/play_events.h"
 #include "resources/mouse.h"
 
@@ -94,10 +95,12 @@ void THint::Fly(TLevel& level) {
 }
 
 void THint::CreateFlyingHint(TLevel& level, int corner) {
-  std::vector<std::shared_ptr<TATile>> candidates;
+  // On a large grid the tiles in view come first, so the player sees what a hint resolves.
+  std::vector<std::shared_ptr<TATile>> shown, hidden;
   for (const auto& row : level.atiles)
     for (const auto& tile : row)
-      if (!tile->odkryte && !flyingHintTargets(*tile)) candidates.push_back(tile);
+      if (!tile->odkryte && !flyingHintTargets(*tile)) (levelview::parked(*tile) ? hidden : shown).push_back(tile);
+  const auto& candidates = shown.empty() ? hidden : shown;
   if (candidates.empty()) return;
   auto hint = std::make_shared<TFlyingHint>();
   hint->docelowyTile = candidates[static_cast<std::size_t>(sys::rnd(0, static_cast<int>(candidates.size()) - 1))];

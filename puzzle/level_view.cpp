@@ -90,13 +90,17 @@ void layOut(TLevel& level, const boardview::BoardView& view) {
     for (auto& tile : row) {
       TATile& t = *tile;
       t.size = size;
-      const bool shown = view.shows({t.r, t.c});
-      t.x = shown ? Int(view.centreX(t.c)) : kParked;
-      t.y = shown ? Int(view.centreY(t.r)) : kParked;
+      if (!view.shows({t.r, t.c})) {
+        park(t);
+        continue;
+      }
+      t.x = Int(view.centreX(t.c));
+      t.y = Int(view.centreY(t.r));
     }
   frameLines(level, view);
 }
 
+void park(TATile& tile) { tile.x = tile.y = kParked; }
 bool parked(const TATile& tile) { return tile.x == kParked; }
 
 }  // namespace levelview

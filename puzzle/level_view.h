@@ -18,6 +18,8 @@ boardview::Grid gridOf(const TLevel& level);
 
 void layOut(TLevel& level, const boardview::BoardView& view);
 
+// Puts a tile where tiles the view does not show wait.
+void park(TATile& tile);
 bool parked(const TATile& tile);
 
 }  // namespace levelview

@@ -17,6 +17,7 @@
 #include "puzzle/color.h"
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
+#include "puzzle/level_view.h"
 #include "puzzle/tile.h"
 #include "puzzle/tile_data.h"
 #include "resources/mouse.h"
@@ -192,6 +193,21 @@ TEST_F(HintTest, FlyingHintsTargetOnlyUnresolvedUntargetedTiles) {
   EXPECT_EQ(targets, (std::set<const TATile*>{level.atiles[0][1].get(), level.atiles[0][3].get()}));
   slot->Fly(level);
   EXPECT_EQ(flyingHints.size(), 2u) << "every tile resolved or targeted: nothing more flies";
+}
+
+TEST_F(HintTest, OnALargeGridFlyingHintsTargetTheTilesInViewFirst) {
+  // Ten of twelve tiles out of view: a blind pick would rarely take the two in view.
+  buildPicross(1, 12);
+  for (int c = 0; c < 10; ++c) levelview::park(*level.atiles[0][c]);
+  auto slot = addSlot(1);
+  slot->Fly(level);
+  std::set<const TATile*> targets;
+  flyingHints.each([&](TFlyingHint& h) { targets.insert(h.docelowyTile.get()); });
+  EXPECT_EQ(targets, (std::set<const TATile*>{level.atiles[0][10].get(), level.atiles[0][11].get()}));
+  slot->Fly(level);
+  int hidden = 0;
+  flyingHints.each([&](TFlyingHint& h) { hidden += levelview::parked(*h.docelowyTile) ? 1 : 0; });
+  EXPECT_EQ(hidden, 2) << "with every tile in view targeted, the hidden ones are next";
 }
 
 TEST_F(HintTest, FlyingHintLandsAfterItsFlightAndResolvesItsTile) {
