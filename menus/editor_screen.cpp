@@ -9,6 +9,7 @@
 #include "core/input_script.h"
 #include "core/screens.h"
 #include "platform/input.h"
+#include "platform/system.h"
 #include "platform/trace.h"
 #include "puzzle/color.h"
 #include "resources/font.h"
@@ -248,6 +249,7 @@ void TEditorScreen::askForVerdict() {
   if (picture_.revision() == askedRevision_ || quietFrames_ < kQuietFrames || picture_.stroking()) return;
   askedRevision_ = picture_.revision();
   worker_->request(picture_);
+  if (sys::fixedStep()) worker_->waitUntilIdle();  // scripted runs see each verdict on the same frame
 }
 
 void TEditorScreen::takeVerdict() {

@@ -93,6 +93,17 @@ void TShelfScreen::showPage(int page) {
     }
   if (TGuiObjectPtr prev = gui->GetObject("prev")) prev->setState(page_ > 0, page_ > 0);
   if (TGuiObjectPtr next = gui->GetObject("next")) next->setState(page_ + 1 < pageCount(), page_ + 1 < pageCount());
+  if (sys::fixedStep()) judgeShownPage();
+}
+
+// A scripted run sees every row of the page judged at once, whatever the judge thread's pace.
+void TShelfScreen::judgeShownPage() {
+  for (int row = 0; row < kRowsPerPage; ++row) {
+    const int index = page_ * kRowsPerPage + row;
+    if (index >= static_cast<int>(entries_.size())) break;
+    verdicts_->look(entries_[static_cast<std::size_t>(index)]);
+  }
+  verdicts_->waitUntilDone();
 }
 
 void TShelfScreen::prepare() {

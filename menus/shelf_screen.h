@@ -61,6 +61,7 @@ class TShelfScreen : public TEkran {
  private:
   void prepare();
   void showPage(int page);
+  void judgeShownPage();
   void choose(int row);
   void drawRow(int row, const shelf::ShelfFile& file, const shelf::PuzzleInfo& info);
   void drawHeader();

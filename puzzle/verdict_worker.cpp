@@ -34,6 +34,11 @@ bool VerdictWorker::busy() const {
   return judging_ || waiting_.has_value();
 }
 
+void VerdictWorker::waitUntilIdle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return !judging_ && !waiting_.has_value(); });
+}
+
 void VerdictWorker::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -47,6 +52,7 @@ void VerdictWorker::run() {
     lock.lock();
     judging_ = false;
     finished_ = std::move(verdict);
+    if (!waiting_) idle_.notify_all();
   }
 }
 

@@ -26,13 +26,15 @@ class VerdictWorker {
   std::optional<EditorVerdict> take();
   // A picture waits or is being judged.
   bool busy() const;
+  // Blocks until nothing waits or is being judged.
+  void waitUntilIdle();
 
  private:
   void run();
 
   Judge judge_;
   mutable std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable wake_, idle_;
   std::optional<EditorPicture> waiting_;
   std::optional<EditorVerdict> finished_;
   bool judging_ = false;

@@ -86,8 +86,9 @@ TEST(PuzzleFilePlay, APuzzleFileIsPlayedToAWin) {
     // Only the puzzle that needs search is marked, once, as it starts.
     EXPECT_EQ(count(run.trace, "\"event\":\"notice\",\"text\":\"Hard: needs trial."), c.markedHard ? 1 : 0)
         << c.name << run.trace;
-    if (c.markedHard)
+    if (c.markedHard) {
       EXPECT_LT(run.trace.find("\"event\":\"notice\""), run.trace.find("\"event\":\"tile\"")) << run.trace;
+    }
   }
 }
 
