@@ -5,6 +5,7 @@
 
 #include "audio/global_snd.h"
 #include "core/options.h"
+#include "platform/gfx.h"
 #include "effects/flying_rock.h"
 #include "effects/particle.h"
 #include "menus/credits_screen.h"
@@ -59,7 +60,14 @@ void planLoadingSteps(TLoadingScreen& screen, LoadingFor purpose) {
                      loadHintImage};
   screen.steps[2] = {loadCursorImage,  // with the colour table
                      questScreen(mapScreen), questScreen(stageScreen), loadRockImages};
-  screen.steps[3] = {questScreen(mainMenu),
+  // The menu's pictures are decoded beside the rest of the loading and the fade, instead of
+  // in the menu's first frame.
+  const TLoadingScreen::Step menuSetUp = questScreen(mainMenu);
+  const auto menuAndItsPictures = [menuSetUp] {
+    menuSetUp();
+    if (mainMenu) gfx::decodeAhead(mainMenu->pictures());
+  };
+  screen.steps[3] = {purpose == LoadingFor::Quest ? menuAndItsPictures : menuSetUp,
                      setUp(profileName),
                      setUp(popUp),
                      loadParticles,

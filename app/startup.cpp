@@ -274,6 +274,7 @@ int runGame() {
     takeInPuzzleFile(runSettings.puzzleFile);
     control->first = "SHELF";
   }
+  gfx::decodeAhead(loadingScreen->pictures());  // while the studio mark shows
   branding->setup();
   branding->mainLoop();
   load();

@@ -23,6 +23,10 @@ TLoadingScreen::TLoadingScreen() {
   barFrame = loadImg(dataPrefix + "gfx/gui/loading/bar.png", gfx::IMAGE_DEFAULT);
 }
 
+std::vector<gfx::ImagePtr> TLoadingScreen::pictures() const {
+  return {pictureOf(back.get()), pictureOf(bar.get()), pictureOf(barFrame.get())};
+}
+
 namespace {
 void plainState() {
   gfx::setColor(255, 255, 255);

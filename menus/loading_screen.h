@@ -40,6 +40,7 @@ class TLoadingScreen : public TEkran {
   // other screen is set up.
   TLoadingScreen();
 
+  std::vector<gfx::ImagePtr> pictures() const;
   void draw() override;
   void drawNormal();
   void PART1();

@@ -62,6 +62,15 @@ void TMainMenu::setup() {
   obrDim = {TMenuPoint{13, 35}, {55, 196}, {367, 259}, {630, 192}, {701, 35}};
 }
 
+std::vector<gfx::ImagePtr> TMainMenu::pictures() const {
+  std::vector<gfx::ImagePtr> all{pictureOf(back.get()), pictureOf(logo.get())};
+  for (int i = 0; i < 5; ++i) {
+    for (const TImgPtr& painting : obrazek[i]) all.push_back(pictureOf(painting.get()));
+    all.push_back(pictureOf(portal[i].get()));
+  }
+  return all;
+}
+
 // ---------------------------------------------------------------- a visit
 
 void TMainMenu::_prepareSelf() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/ekran.h"
 #include "platform/gfx.h"
@@ -43,6 +44,8 @@ class TMainMenu : public TEkran {
   bool shelfExists = false;
 
   void setup() override;
+  // What the menu's first frame draws, once set up.
+  std::vector<gfx::ImagePtr> pictures() const;
   void draw() override;
   void update() override;
   void _drawLogo();

@@ -125,6 +125,9 @@ ImagePtr loadImage(const std::string& path, int flags = IMAGE_DEFAULT);  // PNG 
 // when drawn. This lets go of their decoded pixels, in the program and in the driver, until
 // they are drawn again; the game calls it whenever it goes from one screen to another.
 void releaseDecodedPictures();
+// Starts decoding these pictures on a thread of their own, so that the screen about to show
+// them does not decode them in its first frame.
+void decodeAhead(const std::vector<ImagePtr>& pictures);
 ImagePtr loadImageFromMemory(const std::vector<unsigned char>& bytes, int flags = IMAGE_DEFAULT);
 // Decodes PNG or JPEG bytes into straight-alpha pixels without making an image.
 bool decodeImage(const std::vector<unsigned char>& bytes, int& width, int& height, std::vector<std::uint32_t>& rgba);

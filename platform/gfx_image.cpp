@@ -172,7 +172,7 @@ namespace detail {
 void decodeEncoded(Texture& texture) {
   int width = 0, height = 0;
   std::vector<std::uint32_t> rgba;
-  if (!decodeImage(*texture.encoded, width, height, rgba) || width != texture.width || height != texture.height) {
+  if (!decodePicture(texture.encoded, width, height, rgba) || width != texture.width || height != texture.height) {
     std::fprintf(stderr, "nonaria: a picture of %d x %d cannot be decoded; it stays empty\n", texture.width,
                  texture.height);
     texture.pixels.assign(static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height), 0);
@@ -238,6 +238,7 @@ void releaseDecodedPictures() {
   for (const auto& picture : all)
     if (auto texture = picture.lock()) texture->releasePixels();
   detail::releaseAtlasPages();
+  detail::forgetDecodedAhead();
 }
 
 ImagePtr loadImageFromMemory(const std::vector<unsigned char>& bytes, int flags) {
@@ -255,7 +256,7 @@ void ImageImpl::place() const {
   if (!atlasBytes_ || (texture_ && atlasGeneration_ == atlasGeneration())) return;
   int width = 0, height = 0;
   std::vector<std::uint32_t> rgba;
-  if (!decodeImage(*atlasBytes_, width, height, rgba) || width != frameWidth_ || height != frameHeight_) {
+  if (!decodePicture(atlasBytes_, width, height, rgba) || width != frameWidth_ || height != frameHeight_) {
     std::fprintf(stderr, "nonaria: a picture of %d x %d cannot be decoded; it stays empty\n", frameWidth_,
                  frameHeight_);
     width = frameWidth_, height = frameHeight_;

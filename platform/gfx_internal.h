@@ -72,6 +72,8 @@ class ImageImpl final : public Image {
   int height() const override { return frameHeight_; }
   int frames() const override { return static_cast<int>(frameOrigins_.size()); }
   const TexturePtr& texture() const { return place(), texture_; }
+  // The file's bytes when the picture is still to be decoded before it can be drawn.
+  std::shared_ptr<const std::vector<unsigned char>> bytesToDecode() const;
   std::pair<int, int> frameOrigin(int frame) const {
     if (frame < 0 || frame >= frames()) frame = 0;
     return frameOrigins_[static_cast<std::size_t>(frame)];
@@ -188,6 +190,12 @@ std::uint32_t premultiply(std::uint32_t rgba);
 // Fills `texture.pixels` from `texture.encoded`; a picture that cannot be decoded after all
 // becomes transparent (and is reported on standard error).
 void decodeEncoded(Texture& texture);
+// Decodes a picture's file bytes, or takes what gfx::decodeAhead made of them (waiting for it
+// when it is under way).
+bool decodePicture(const std::shared_ptr<const std::vector<unsigned char>>& bytes, int& width, int& height,
+                   std::vector<std::uint32_t>& rgba);
+// Drops what was decoded ahead and not drawn yet.
+void forgetDecodedAhead();
 // Whether a picture of that size can share an atlas page.
 bool fitsAtlas(int width, int height);
 

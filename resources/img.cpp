@@ -26,6 +26,13 @@ void TImg::draw(float drawX, float drawY) {
   // An image whose file was missing draws nothing; its message box has already been shown.
 }
 
+gfx::ImagePtr pictureOf(const TImg* img) {
+  if (!img) return nullptr;
+  if (img->image) return img->image;
+  const TImgTexturePtr atlas = img->tex.lock();
+  return atlas ? atlas->img : nullptr;
+}
+
 std::string missingPictureMessage(const std::string& path) {
   return "Missing picture: the file \"" + path + "\" could not be found or read (looked for at " +
          files::absolutePath(path) + "). Installing the game again should bring it back.";

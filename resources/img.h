@@ -55,3 +55,5 @@ float imgHeight(const TImg& img);
 void setImgHandle(TImg& img, int x, int y);
 void midHandleImg(TImg& img);
 void drawImg(TImg& img, float x, float y);
+// The picture an image draws from: its own file's, or its atlas's; none when it has none.
+gfx::ImagePtr pictureOf(const TImg* img);
