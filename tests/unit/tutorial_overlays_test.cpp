@@ -167,7 +167,9 @@ TEST(TutorialGuideCurves, NoArrowCrossesAClue) {
             EXPECT_GT(y, clueAboveBottom) << "x " << x;
           }
           // The column clues of a top row begin half a tile above it.
-          if (topRow) EXPECT_GT(y, rowTop - row.tileH / 4) << "x " << x;
+          if (topRow) {
+            EXPECT_GT(y, rowTop - row.tileH / 4) << "x " << x;
+          }
         }
       }
     }
