@@ -60,24 +60,32 @@ void TEkran::runFrame() {
 }
 
 void TEkran::takeKeys() {
-  if (gui && !leaving())
-    if (const int step = takeFocusStep()) focus.move(*gui, step);
+  if (gui && !leaving()) {
+    focus.followReplacement(*gui, focusSpots());
+    const FocusKeys keys = takeFocusKeys();
+    if (keys.tab) focus.move(*gui, keys.tab, focusSpots());
+    if (keys.dx || keys.dy) focusArrow(keys.dx, keys.dy);
+  }
   const KeyCommand command = takeKeyCommand(spacePresses);
   if (command != KeyCommand::NONE) keyCommand(command);
+}
+
+void TEkran::focusArrow(int dx, int dy) {
+  if (const int step = dx + dy) focus.move(*gui, step > 0 ? 1 : -1, focusSpots());
 }
 
 void TEkran::keyCommand(KeyCommand command) {
   if (leaving() || !gui) return;
   if (command == KeyCommand::BACK) gui->press(backButton);
-  else if (!gui->press(focus.name())) gui->press(defaultButton);
+  else if (!pressSpot(focus.name()) && !gui->press(focus.name())) gui->press(defaultButton);
 }
 
 void TEkran::startFocus() {
-  if (gui) focus.start(*gui, defaultButton, id);
+  if (gui) focus.start(*gui, defaultButton, id, focusSpots());
 }
 
 void TEkran::drawFocus() {
-  if (gui && input::lastDevice() != input::Device::MOUSE) focus.draw(*gui, alpha);
+  if (gui && input::lastDevice() != input::Device::MOUSE) focus.draw(*gui, alpha, focusSpots());
 }
 
 void TEkran::_prepareDelta() {

@@ -50,9 +50,15 @@ class TEkran {
   virtual void startFocus();
   // The focus ring, while the keys or the pad are in use; runFrame draws it over the screen.
   void drawFocus();
-  // What a key command does: by default Escape presses the screen's back button and Enter the
-  // focused one (the default button when the focus is on none), as a click would, unless the
-  // screen is on its way out.
+  // The places beside the GUI's buttons that take the focus, in logical units.
+  virtual FocusSpots focusSpots() const { return {}; }
+  // An arrow key: by default the focus takes one step along the reading order.
+  virtual void focusArrow(int dx, int dy);
+  // Enter on one of focusSpots(); false when `name` is none of them.
+  virtual bool pressSpot(const std::string& /*name*/) { return false; }
+  // What a key command does: by default Escape presses the screen's back button, and Enter
+  // and the pad's Start the focused one (the default button when the focus is on none), as a
+  // click would, unless the screen is on its way out.
   virtual void keyCommand(KeyCommand command);
   // Fading out to leave: no key acts any more.
   virtual bool leaving() const { return dFade == 1 || dAlpha == 0; }

@@ -166,6 +166,27 @@ void TSettingsScreen::_handleInput() {
   if (gui->clickedItem("profile")) goProfile();
 }
 
+void TSettingsScreen::focusArrow(int dx, int dy) {
+  if (dx == 0 || !gui) return focus.moveToward(*gui, 0, dy);
+  // A slider's row is its minus and plus buttons; a switch is its two sides in one place.
+  const struct {
+    const char *left, *right;
+    bool slider;
+  } rows[] = {{"MINUS1", "PLUS1", true}, {"MINUS2", "PLUS2", true},
+              {"ONC", "OFFC", false},    {"ON", "OFF", false},    {"ONW", "OFFW", false}};
+  for (const auto& row : rows) {
+    if (!focus.on(row.left) && !focus.on(row.right)) continue;
+    if (row.slider) focus.moveTo(*gui, dx < 0 ? row.left : row.right);
+    gui->press(focus.name());  // a switch turns over, and the focus follows to its other side
+    return;
+  }
+  focus.moveToward(*gui, dx, 0);
+}
+
+void TSettingsScreen::keyCommand(KeyCommand command) {
+  TEkran::keyCommand(command == KeyCommand::START ? KeyCommand::BACK : command);
+}
+
 void TSettingsScreen::goCREDITS() {
   if (credits) credits->mainLoop(this);
 }

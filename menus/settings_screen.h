@@ -66,6 +66,11 @@ class TSettingsScreen : public TEkran {
   bool mouseInSoundA() const;
   bool mouseInSoundB() const;
 
+  // Left and right move the focused slider or switch; up and down move the focus toward
+  // their side. The pad's Start, as it paused the game, closes the panel.
+  void focusArrow(int dx, int dy) override;
+  void keyCommand(KeyCommand command) override;
+
   void goCREDITS();
   void goProfile();
   void goRESTART();

@@ -24,6 +24,8 @@ TImgPtr loadPicture(const std::string& path) { return loadImg(dataPrefix + path,
 
 const std::vector<std::shared_ptr<TStage>> kNoStages;
 
+std::string focusName(const TStage& stage) { return "STAGE" + std::to_string(stage.id); }
+
 }  // namespace
 
 TMapScreen::TMapScreen() { fillPositionTables(); }
@@ -63,7 +65,7 @@ TStageMarkerWorld TMapScreen::markerWorld() const {
   world.delta = [] { return delta; };
   world.playSound = links.playSound;
   world.emitSpark = [](float x, float y, int angle, float reach) { emitUnlockSpark(x, y, angle, reach); };
-  world.replayUnlockKey = [] { return cheatsEnabled && input::keyHit(input::KEY_SPACE) > 0; };
+  world.replayUnlockKey = [] { return cheatsEnabled && input::keyHit('U') > 0; };
   return world;
 }
 
@@ -157,6 +159,40 @@ void TMapScreen::_updateStages() {
   for (const auto& stage : catalogueStages())
     if (updateStage(*stage, world) == 1 && p && p->QUEST_StageUnlocked(stage->id)) overStage = stage;
   if (mouse.leftPressed && overStage) goToStage(overStage);
+  // While the keys or the pad are in use, the focused stage is the one lit.
+  if (input::lastDevice() != input::Device::MOUSE) overStage = focusedStage();
+}
+
+FocusSpots TMapScreen::focusSpots() const {
+  FocusSpots spots;
+  for (const auto& stage : stages) {
+    if (!stage->img) continue;
+    const float w = imgWidth(*stage->img), h = imgHeight(*stage->img);
+    TDim box;
+    box.x = static_cast<float>(stage->x) - w / 2;
+    box.y = static_cast<float>(stage->y) - h / 2;
+    box.w = w;
+    box.h = h;
+    spots.push_back({focusName(*stage), box});
+  }
+  return spots;
+}
+
+void TMapScreen::focusArrow(int dx, int dy) { focus.moveToward(*gui, dx, dy, focusSpots()); }
+
+std::shared_ptr<TStage> TMapScreen::focusedStage() const {
+  for (const auto& stage : stages)
+    if (focus.on(focusName(*stage))) return stage;
+  return nullptr;
+}
+
+bool TMapScreen::pressSpot(const std::string& name) {
+  for (const auto& stage : stages)
+    if (focusName(*stage) == name) {
+      goToStage(stage);
+      return true;
+    }
+  return false;
 }
 
 void TMapScreen::goToStage(const std::shared_ptr<TStage>& stage) {

@@ -70,6 +70,12 @@ class TMapScreen : public TEkran {
   virtual void goPlay();
   virtual void goMenu();
 
+  // The open stages take the focus beside "PLAY" and "MENU"; the arrows move it toward their
+  // side, Enter opens the focused stage.
+  FocusSpots focusSpots() const override;
+  void focusArrow(int dx, int dy) override;
+  bool pressSpot(const std::string& name) override;
+
   // The current mode's stages of the catalogue, shown or not.
   const std::vector<std::shared_ptr<TStage>>& catalogueStages() const;
   TStageMarkerWorld markerWorld() const;
@@ -77,6 +83,7 @@ class TMapScreen : public TEkran {
  private:
   void fillPositionTables();
   TProfile* profile() const;
+  std::shared_ptr<TStage> focusedStage() const;
 };
 
 extern TMapScreen* mapScreen;

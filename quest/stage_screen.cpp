@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/screens.h"
 #include "gui/gui.h"
+#include "platform/input.h"
 #include "quest/level_manager.h"
 #include "quest/level_thumbnail.h"
 #include "quest/records_box.h"
@@ -22,6 +23,10 @@ namespace {
 
 // The longest side of a solved level's picture on its button, before the grid's scale.
 constexpr int kThumbnailSide = 44;
+
+const TImgPtr kNoImg;
+
+std::string focusName(const TLevelData& level) { return "LEVEL" + std::to_string(level.id); }
 
 TImgPtr loadButton(const std::string& file) {
   TImgPtr img = loadImg(dataPrefix + "gfx/gui/stageScreen/" + file, gfx::IMAGE_DEFAULT);
@@ -148,12 +153,56 @@ void TStageScreen::_updateLevels() {
   for (const auto& level : stage->levels) {
     const float x = static_cast<float>(levelX(p)), y = static_cast<float>(levelY(p));
     ++p;
-    const TImgPtr& img = level->played ? levelImg[0] : level->unlocked ? levelImg[1] : nullptr;
+    const TImgPtr& img = buttonImg(*level);
     if (!img) continue;
     const float w = imgWidth(*img) * drawS, h = imgHeight(*img) * drawS;
     if (mouse.inRect(x - w / 2, y - h / 2, w, h)) overLevel = level;
   }
   if (overLevel && mouse.leftPressed) pickLevel(overLevel);
+  // While the keys or the pad are in use, the focused level is the one lit.
+  if (input::lastDevice() != input::Device::MOUSE) overLevel = focusedLevel();
+}
+
+const TImgPtr& TStageScreen::buttonImg(const TLevelData& level) const {
+  return level.played ? levelImg[0] : level.unlocked ? levelImg[1] : kNoImg;
+}
+
+FocusSpots TStageScreen::focusSpots() const {
+  FocusSpots spots;
+  if (!stage) return spots;
+  int p = 0;
+  for (const auto& level : stage->levels) {
+    const float x = static_cast<float>(levelX(p)), y = static_cast<float>(levelY(p));
+    ++p;
+    const TImgPtr& img = buttonImg(*level);
+    if (!img) continue;
+    TDim box;
+    box.w = imgWidth(*img) * drawS;
+    box.h = imgHeight(*img) * drawS;
+    box.x = x - box.w / 2;
+    box.y = y - box.h / 2;
+    spots.push_back({focusName(*level), box});
+  }
+  return spots;
+}
+
+void TStageScreen::focusArrow(int dx, int dy) { focus.moveToward(*gui, dx, dy, focusSpots()); }
+
+std::shared_ptr<TLevelData> TStageScreen::focusedLevel() const {
+  if (stage)
+    for (const auto& level : stage->levels)
+      if (buttonImg(*level) && focus.on(focusName(*level))) return level;
+  return nullptr;
+}
+
+bool TStageScreen::pressSpot(const std::string& name) {
+  if (stage)
+    for (const auto& level : stage->levels)
+      if (buttonImg(*level) && focusName(*level) == name) {
+        pickLevel(level);
+        return true;
+      }
+  return false;
 }
 
 // ---------------------------------------------------------------- actions

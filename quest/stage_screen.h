@@ -81,12 +81,21 @@ class TStageScreen : public TEkran {
   virtual void MarkStoryRead();
   virtual int FindFirstUnplayedLevel() const;
 
+  // The open levels take the focus beside "PLAY" and "MAP"; the arrows move it toward their
+  // side, Enter plays the focused level.
+  FocusSpots focusSpots() const override;
+  void focusArrow(int dx, int dy) override;
+  bool pressSpot(const std::string& name) override;
+
   // The grid centre of the level at position p.
   int levelX(int p) const { return startX + stepW * (p % (maxA + 1)); }
   int levelY(int p) const { return startY + stepH * (p / (maxA + 1)); }
 
  private:
   TProfile* profile() const;
+  // The picture of the level's button, or null for a locked level.
+  const TImgPtr& buttonImg(const TLevelData& level) const;
+  std::shared_ptr<TLevelData> focusedLevel() const;
 };
 
 extern TStageScreen* stageScreen;

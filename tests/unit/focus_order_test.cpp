@@ -7,6 +7,7 @@
 
 #include "gui/gui.h"
 #include "gui/gui_focus.h"
+#include "gui_parse.h"
 #include "platform/system.h"
 #include "resources/data_location.h"
 
@@ -92,6 +93,66 @@ TEST_F(FocusOrder, HiddenButtonsAreSkipped) {
   TGuiFocus focus;
   focus.start(*gui, "ending", "summary");
   EXPECT_EQ(focus.name(), "REPLAY") << "a default button not shown: the first one";
+}
+
+FocusSpot spot(const char* name, float cx, float cy) {
+  TDim box;
+  box.x = cx - 20;
+  box.y = cy - 20;
+  box.w = box.h = 40;
+  return {name, box};
+}
+
+// The stage screen's shape: a grid of levels, the fifth locked (no spot), over its two buttons.
+TEST(FocusMoves, ArrowsGoToTheNearestPlaceOnTheirSide) {
+  auto gui = parse("OBJECT map { POSITION = \"100 600\" OVER { } }\nOBJECT play { POSITION = \"800 600\" OVER { } }\n");
+  const FocusSpots levels = {spot("LEVEL1", 200, 100), spot("LEVEL2", 400, 100), spot("LEVEL3", 600, 100),
+                             spot("LEVEL4", 200, 300), spot("LEVEL6", 600, 300)};
+  EXPECT_EQ(focusSpots(*gui, levels).front().name, "LEVEL1") << "reading order: the grid above the buttons";
+  const struct {
+    const char* from;
+    int dx, dy;
+    const char* to;
+  } cases[] = {
+      {"LEVEL1", 1, 0, "LEVEL2"},
+      {"LEVEL2", -1, 0, "LEVEL1"},
+      {"LEVEL4", 1, 0, "LEVEL6"},  // over the locked level
+      {"LEVEL1", 0, 1, "LEVEL4"},
+      {"LEVEL3", 0, 1, "LEVEL6"},
+      {"LEVEL4", 0, 1, "MAP"},
+      {"LEVEL6", 0, 1, "PLAY"},
+      {"PLAY", 0, -1, "LEVEL6"},
+      {"PLAY", -1, 0, "MAP"},
+      {"LEVEL3", 1, 0, "LEVEL3"},  // nothing on that side: it stays
+      {"LEVEL1", 0, -1, "LEVEL1"},
+  };
+  for (const auto& c : cases) {
+    TGuiFocus focus;
+    focus.start(*gui, c.from, "stageScreen", levels);
+    ASSERT_EQ(focus.name(), c.from);
+    focus.moveToward(*gui, c.dx, c.dy, levels);
+    EXPECT_EQ(sys::utf8Upper(focus.name()), c.to) << c.from << " by " << c.dx << ", " << c.dy;
+  }
+}
+
+// A switch is two buttons in one place, one shown at a time: turning it over hides the one
+// with the focus.
+TEST(FocusMoves, AHiddenButtonHandsTheFocusToTheOneShownInItsPlace) {
+  auto gui = parse("OBJECT on { POSITION = \"600 300\" OVER { } }\nOBJECT off { POSITION = \"600 300\" OVER { } }\n"
+                   "OBJECT ok { POSITION = \"600 400\" OVER { } }\n");
+  gui->GetObject("off")->setState(0, 0);
+  TGuiFocus focus;
+  focus.start(*gui, "on", "options");
+  gui->GetObject("on")->setState(0, 0);
+  gui->GetObject("off")->setState(1, 1);
+  focus.followReplacement(*gui);
+  EXPECT_EQ(focus.name(), "OFF");
+  // Nothing shown in its place: the focus keeps its name, and the next step starts over.
+  gui->GetObject("off")->setState(0, 0);
+  focus.followReplacement(*gui);
+  EXPECT_EQ(focus.name(), "OFF");
+  focus.move(*gui, 1);
+  EXPECT_EQ(focus.name(), "OK");
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ TEST(KeyCommands, KeysBecomeCommands) {
       {"Space presses as Enter does", {input::KEY_SPACE}, false, KeyCommand::DEFAULT},
       {"where Space is typed it is no command", {input::KEY_SPACE}, false, KeyCommand::NONE, false},
       {"another key", {'Q'}, false, KeyCommand::NONE},
+      {"the pad's Start", {input::KEY_PAD_START}, false, KeyCommand::START},
+      {"Enter wins over Start", {input::KEY_PAD_START, input::KEY_ENTER}, false, KeyCommand::DEFAULT},
       {"nothing", {}, false, KeyCommand::NONE},
   };
   for (const Case& c : cases) {
@@ -55,16 +57,17 @@ TEST(KeyCommands, TabAndArrowsMoveTheFocus) {
     const char* what;
     std::vector<int> keys;  // pressed and released in this order
     bool shiftHeld;
-    int step;
+    FocusKeys moves;
   } cases[] = {
-      {"Tab", {input::KEY_TAB}, false, 1},
-      {"Shift+Tab", {input::KEY_TAB}, true, -1},
-      {"right", {input::KEY_RIGHT}, false, 1},
-      {"down", {input::KEY_DOWN}, false, 1},
-      {"left", {input::KEY_LEFT}, false, -1},
-      {"up", {input::KEY_UP}, false, -1},
-      {"up and down cancel", {input::KEY_UP, input::KEY_DOWN}, false, 0},
-      {"another key", {'Q'}, false, 0},
+      {"Tab", {input::KEY_TAB}, false, {1, 0, 0}},
+      {"Shift+Tab", {input::KEY_TAB}, true, {-1, 0, 0}},
+      {"right", {input::KEY_RIGHT}, false, {0, 1, 0}},
+      {"down", {input::KEY_DOWN}, false, {0, 0, 1}},
+      {"left", {input::KEY_LEFT}, false, {0, -1, 0}},
+      {"up", {input::KEY_UP}, false, {0, 0, -1}},
+      {"up and down cancel", {input::KEY_UP, input::KEY_DOWN}, false, {}},
+      {"Tab with an arrow", {input::KEY_TAB, input::KEY_LEFT}, false, {1, -1, 0}},
+      {"another key", {'Q'}, false, {}},
   };
   for (const auto& c : cases) {
     releaseEverything();
@@ -74,8 +77,36 @@ TEST(KeyCommands, TabAndArrowsMoveTheFocus) {
       input::injectKey(key, false);
     }
     input::poll();
-    EXPECT_EQ(takeFocusStep(), c.step) << c.what;
-    EXPECT_EQ(takeFocusStep(), 0) << c.what << ": a step is taken once";
+    const FocusKeys taken = takeFocusKeys();
+    EXPECT_EQ(taken.tab, c.moves.tab) << c.what;
+    EXPECT_EQ(taken.dx, c.moves.dx) << c.what;
+    EXPECT_EQ(taken.dy, c.moves.dy) << c.what;
+    EXPECT_EQ(takeFocusKeys(), FocusKeys{}) << c.what << ": a move is taken once";
+  }
+  releaseEverything();
+}
+
+// The pad's buttons arrive as keys: A as Space, B and Back as Escape; Start is its own command.
+TEST(KeyCommands, PadButtonsBecomeCommands) {
+  const struct {
+    const char* what;
+    int button;
+    bool spacePresses;
+    KeyCommand expected;
+  } cases[] = {
+      {"A", input::PAD_A, true, KeyCommand::DEFAULT},
+      {"A where Space is typed: the pad types nothing, so it presses", input::PAD_A, false, KeyCommand::DEFAULT},
+      {"B", input::PAD_B, true, KeyCommand::BACK},
+      {"Back", input::PAD_BACK, true, KeyCommand::BACK},
+      {"Start", input::PAD_START, true, KeyCommand::START},
+      {"Y is no command", input::PAD_Y, true, KeyCommand::NONE},
+  };
+  for (const auto& c : cases) {
+    releaseEverything();
+    input::injectPadButton(c.button, true);
+    input::injectPadButton(c.button, false);
+    input::poll();
+    EXPECT_EQ(takeKeyCommand(c.spacePresses), c.expected) << c.what;
   }
   releaseEverything();
 }
@@ -122,6 +153,7 @@ TEST(KeyCommands, ACommandPressesTheScreensButtonForIt) {
       {"back", KeyCommand::BACK, true, 0, 1, "CANCEL"},  // GUI object names are kept upper case
       {"default", KeyCommand::DEFAULT, true, 0, 1, "OK"},
       {"default while its button is off", KeyCommand::DEFAULT, false, 0, 1, ""},
+      {"the pad's Start presses as Enter", KeyCommand::START, true, 0, 1, "OK"},
       {"back while fading out", KeyCommand::BACK, true, 1, 1, ""},
       {"default while closing", KeyCommand::DEFAULT, true, 0, 0, ""},
   };
