@@ -76,6 +76,7 @@ void TEkran::focusArrow(int dx, int dy) {
 
 void TEkran::keyCommand(KeyCommand command) {
   if (leaving() || !gui) return;
+  if (command == KeyCommand::START) command = startGoesBack ? KeyCommand::BACK : KeyCommand::DEFAULT;
   if (command == KeyCommand::BACK) gui->press(backButton);
   else if (!pressSpot(focus.name()) && !gui->press(focus.name())) gui->press(defaultButton);
 }

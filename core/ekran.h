@@ -28,6 +28,9 @@ class TEkran {
   TGuiFocus focus;
   // Space presses the focused button, except where it is typed (name entry).
   bool spacePresses = true;
+  // The pad's Start goes back where it is the pause (the game screen and its pause panel);
+  // elsewhere it presses as Enter does.
+  bool startGoesBack = false;
 
   virtual ~TEkran() = default;
 
@@ -57,8 +60,8 @@ class TEkran {
   // Enter on one of focusSpots(); false when `name` is none of them.
   virtual bool pressSpot(const std::string& /*name*/) { return false; }
   // What a key command does: by default Escape presses the screen's back button, and Enter
-  // and the pad's Start the focused one (the default button when the focus is on none), as a
-  // click would, unless the screen is on its way out.
+  // the focused one (the default button when the focus is on none), as a click would, unless
+  // the screen is on its way out.
   virtual void keyCommand(KeyCommand command);
   // Fading out to leave: no key acts any more.
   virtual bool leaving() const { return dFade == 1 || dAlpha == 0; }

@@ -11,11 +11,14 @@
 namespace {
 bool sameName(const std::string& a, const std::string& b) { return sys::utf8Upper(a) == sys::utf8Upper(b); }
 
+bool sameRow(const TDim& a, const TDim& b) { return std::fabs(a.y - b.y) < std::max(1.0f, std::min(a.h, b.h) / 2); }
+
 bool readsBefore(const TDim& a, const TDim& b) {
-  const float rowHeight = std::max(1.0f, std::min(a.h, b.h) / 2);
-  if (std::fabs(a.y - b.y) >= rowHeight) return a.y < b.y;
+  if (!sameRow(a, b)) return a.y < b.y;
   return a.x < b.x;
 }
+
+float centreX(const TDim& d) { return d.x + d.w / 2; }
 
 bool isButton(const TGuiObjectPtr& object) {
   return object->visible && object->active && (object->GetPropertiesByAction(1) || object->GetPropertiesByAction(2));
@@ -99,6 +102,23 @@ void TGuiFocus::moveToward(const TGui& gui, int dx, int dy, const FocusSpots& ex
     if (!best || score < bestScore) best = &spot, bestScore = score;
   }
   if (best) focusOn(*best);
+}
+
+void TGuiFocus::moveToRow(const TGui& gui, int dy, const FocusSpots& extra) {
+  const FocusSpots spots = focusSpots(gui, extra);
+  const int at = indexOf(spots, name_);
+  if (at < 0) return move(gui, dy, extra);
+  const TDim from = spots[static_cast<std::size_t>(at)].box;
+  const int n = static_cast<int>(spots.size());
+  int k = at;
+  while (k >= 0 && k < n && sameRow(spots[static_cast<std::size_t>(k)].box, from)) k += dy;
+  if (k < 0 || k >= n) return;
+  const TDim row = spots[static_cast<std::size_t>(k)].box;
+  const FocusSpot* best = &spots[static_cast<std::size_t>(k)];
+  for (; k >= 0 && k < n && sameRow(spots[static_cast<std::size_t>(k)].box, row); k += dy)
+    if (std::fabs(centreX(spots[static_cast<std::size_t>(k)].box) - centreX(from)) < std::fabs(centreX(best->box) - centreX(from)))
+      best = &spots[static_cast<std::size_t>(k)];
+  focusOn(*best);
 }
 
 void TGuiFocus::followReplacement(const TGui& gui, const FocusSpots& extra) {

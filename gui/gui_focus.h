@@ -38,6 +38,9 @@ class TGuiFocus {
   // Moves the focus to the nearest place on the side of (dx, dy), -1 … 1 each, within 45
   // degrees of it; it stays where nothing lies there.
   void moveToward(const TGui& gui, int dx, int dy, const FocusSpots& extra = {});
+  // Moves the focus to the next row of the reading order below (dy 1) or above (dy -1), onto
+  // its place nearest across; it stays on the first and the last row.
+  void moveToRow(const TGui& gui, int dy, const FocusSpots& extra = {});
   // A focused button that was hidden while another one was shown in its place (a switch's
   // on and off sides) hands the focus on to that one.
   void followReplacement(const TGui& gui, const FocusSpots& extra = {});

@@ -67,6 +67,7 @@ TSettingsButtons settingsButtonsForGame(int tryb, int actStagePicross, int actSt
 
 void TSettingsScreen::setup() {
   backButton = defaultButton = "ok";
+  startGoesBack = true;  // as it paused the game, the pad's Start closes the panel
   auto texts = loadTxt(dataPrefix + "txt/#LANG#/settings.txt");
   txtSoundVolume = getLine(*texts, 1);
   txtMusicVolume = getLine(*texts, 2);
@@ -167,7 +168,8 @@ void TSettingsScreen::_handleInput() {
 }
 
 void TSettingsScreen::focusArrow(int dx, int dy) {
-  if (dx == 0 || !gui) return focus.moveToward(*gui, 0, dy);
+  if (!gui) return;
+  if (dx == 0) return focus.moveToRow(*gui, dy);
   // A slider's row is its minus and plus buttons; a switch is its two sides in one place.
   const struct {
     const char *left, *right;
@@ -181,10 +183,6 @@ void TSettingsScreen::focusArrow(int dx, int dy) {
     return;
   }
   focus.moveToward(*gui, dx, 0);
-}
-
-void TSettingsScreen::keyCommand(KeyCommand command) {
-  TEkran::keyCommand(command == KeyCommand::START ? KeyCommand::BACK : command);
 }
 
 void TSettingsScreen::goCREDITS() {

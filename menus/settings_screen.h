@@ -66,10 +66,8 @@ class TSettingsScreen : public TEkran {
   bool mouseInSoundA() const;
   bool mouseInSoundB() const;
 
-  // Left and right move the focused slider or switch; up and down move the focus toward
-  // their side. The pad's Start, as it paused the game, closes the panel.
+  // Left and right move the focused slider or switch; up and down move the focus a row.
   void focusArrow(int dx, int dy) override;
-  void keyCommand(KeyCommand command) override;
 
   void goCREDITS();
   void goProfile();

@@ -89,7 +89,6 @@ BoardCommands TBoardInput::update(TMouse& mouse, int rows, int columns, float fr
   commands.switchTool = hit(input::KEY_TAB);
   if (hit(input::KEY_PAD_LEFTSHOULDER)) commands.shoulder = -1;
   if (hit(input::KEY_PAD_RIGHTSHOULDER)) commands.shoulder = 1;
-  commands.pause = hit(input::KEY_PAD_START);
   commands.takeHint = hit('H');
   commands.pickCross = hit('C');
   for (int digit = 0; digit <= 9; ++digit)

@@ -10,7 +10,6 @@ class TMouse;
 struct BoardCommands {
   bool switchTool = false;  // Tab (Picross)
   int shoulder = 0;         // -1 or +1: the pad's left or right shoulder, tool or colour
-  bool pause = false;       // the pad's Start
   int colourKey = -1;       // 0 … 9: keys 1 … 9 and 0, the colours in palette order (Fill)
   bool pickCross = false;   // C (Fill)
   bool takeHint = false;    // H, Y

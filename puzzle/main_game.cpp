@@ -66,6 +66,7 @@ bool TMainGame::picross() const { return level && level->tryb == 1; }
 
 void TMainGame::setup() {
   backButton = "pause";
+  startGoesBack = true;
   if (id.empty()) id = "mainGame";  // start-up names it when it registers it
   loadTileResources();
   loadColors();

@@ -23,7 +23,6 @@ void TMainGame::_updateBoardInput() {
     }
     if (commands.takeHint) takeHintByKey();
   }
-  if (commands.pause) keyCommand(KeyCommand::BACK);  // as Escape: the pause button
   float x = 0, y = 0;
   if (tileCentre(boardInput.row(), boardInput.column(), x, y)) boardInput.drivePointer(mouse, x, y);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -102,6 +103,50 @@ TEST(ScreenKeys, TheArrowKeysSlideTheOtherGamesAsTheArrowsOnTheirSideDo) {
   EXPECT_EQ(fieldOfLinesWith(run.trace, "\"event\":\"carousel\"", "centre"),
             (std::vector<std::string>{second, first, second, first}))
       << run.trace;
+}
+
+// The volumes of one kind the trace tells, in hundredths.
+std::vector<long> volumesInHundredths(const std::string& trace, const std::string& kind) {
+  std::vector<long> volumes;
+  for (const std::string& line : linesWith(trace, R"("event":"volume","kind":")" + kind + "\"")) {
+    const std::size_t at = line.find("\"value\":");
+    if (at != std::string::npos) volumes.push_back(std::lround(100 * std::stod(line.substr(at + 8))));
+  }
+  return volumes;
+}
+
+// On the settings, left and right move the focused slider a step or turn the focused switch
+// over; up and down move the focus between the rows.
+TEST(ScreenKeys, LeftAndRightMoveTheSettingsSlidersAndSwitches) {
+  GameFolder folder;
+  const GameRun run = folder.play(
+      "waitscreen mainMenu\nframes 90\nkey tab\nframes 2\nkey enter\nwaitscreen options\nframes 40\n"
+      // From "ok" round to the music slider's minus, then right, right, left.
+      "key tab\nframes 2\nkey right\nframes 2\nkey right\nframes 2\nkey left\nframes 2\n"
+      // Down to the sound slider, left; down to the cursor switch, right turns it over.
+      "key down\nframes 2\nkey left\nframes 2\nkey down\nframes 2\nkey right\nframes 4\n"
+      "key escape\nwaitscreen mainMenu 200\nframes 10\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(fieldOfLinesWith(run.trace, R"("event":"focus","screen":"options")", "name"),
+            (std::vector<std::string>{"OK", "MINUS1", "PLUS1", "MINUS1", "MINUS2", "OFFC", "ONC"}))
+      << run.trace;
+  EXPECT_EQ(volumesInHundredths(run.trace, "music"), (std::vector<long>{50, 55, 60, 55})) << run.trace;
+  EXPECT_EQ(volumesInHundredths(run.trace, "sound"), (std::vector<long>{50, 45})) << run.trace;
+  EXPECT_TRUE(contains(folder.read("xdg/Nonaria/Data/settings.dat"), "customCursor = 1"))
+      << folder.read("xdg/Nonaria/Data/settings.dat");
+}
+
+// The pad's Start pauses the level and closes the pause panel again, as B does.
+TEST(ScreenKeys, ThePadsStartPausesAndResumesTheLevel) {
+  GameFolder folder;
+  const std::string level = std::string(NONARIA_DATA_ROOT) + "/data/levelSA/level-tutorial-1.lvl";
+  const GameRun run = folder.play("frames 200\npad start\nwaitscreen options 100\nframes 40\npad start\nframes 60\n"
+                                  "pad b\nwaitscreen options 100\nframes 40\npad b\nframes 60\n",
+                                  {"--level", level});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(screensShown(run.trace), (std::vector<std::string>{"mainGame", "options", "options"})) << run.trace;
+  // Still playing: the level was never left.
+  EXPECT_EQ(flows(run.trace), std::vector<std::string>{"MAIN-GAME"}) << run.trace;
 }
 
 }  // namespace

@@ -135,6 +135,32 @@ TEST(FocusMoves, ArrowsGoToTheNearestPlaceOnTheirSide) {
   }
 }
 
+// The settings' shape: two slider rows of minus and plus, a switch to the right, a row of
+// buttons under them.
+TEST(FocusMoves, UpAndDownGoToTheNextRowsNearestPlace) {
+  auto gui = parse(
+      "OBJECT minus1 { POSITION = \"300 170\" OVER { } }\nOBJECT plus1 { POSITION = \"700 170\" OVER { } }\n"
+      "OBJECT minus2 { POSITION = \"300 240\" OVER { } }\nOBJECT plus2 { POSITION = \"700 240\" OVER { } }\n"
+      "OBJECT switch { POSITION = \"620 290\" OVER { } }\n"
+      "OBJECT restart { POSITION = \"300 420\" OVER { } }\nOBJECT menu { POSITION = \"450 420\" OVER { } }\n");
+  const struct {
+    const char* from;
+    int dy;
+    const char* to;
+  } cases[] = {
+      {"MINUS1", 1, "MINUS2"}, {"PLUS1", 1, "PLUS2"},     {"PLUS2", 1, "SWITCH"},  {"MINUS2", 1, "SWITCH"},
+      {"SWITCH", 1, "MENU"},   {"SWITCH", -1, "PLUS2"},   {"RESTART", -1, "SWITCH"},
+      {"MENU", 1, "MENU"},     {"PLUS1", -1, "PLUS1"},  // the last and the first row: it stays
+  };
+  for (const auto& c : cases) {
+    TGuiFocus focus;
+    focus.start(*gui, c.from, "options");
+    ASSERT_EQ(focus.name(), c.from);
+    focus.moveToRow(*gui, c.dy);
+    EXPECT_EQ(focus.name(), c.to) << c.from << " by " << c.dy;
+  }
+}
+
 // A switch is two buttons in one place, one shown at a time: turning it over hides the one
 // with the focus.
 TEST(FocusMoves, AHiddenButtonHandsTheFocusToTheOneShownInItsPlace) {

@@ -148,12 +148,14 @@ TEST(KeyCommands, ACommandPressesTheScreensButtonForIt) {
     bool okActive;
     float dFade, dAlpha;  // where the screen is going
     const char* clicked;  // "" for nothing
+    bool startGoesBack = false;
   };
   const Case cases[] = {
       {"back", KeyCommand::BACK, true, 0, 1, "CANCEL"},  // GUI object names are kept upper case
       {"default", KeyCommand::DEFAULT, true, 0, 1, "OK"},
       {"default while its button is off", KeyCommand::DEFAULT, false, 0, 1, ""},
       {"the pad's Start presses as Enter", KeyCommand::START, true, 0, 1, "OK"},
+      {"where Start is the pause, it goes back", KeyCommand::START, true, 0, 1, "CANCEL", true},
       {"back while fading out", KeyCommand::BACK, true, 1, 1, ""},
       {"default while closing", KeyCommand::DEFAULT, true, 0, 0, ""},
   };
@@ -162,6 +164,7 @@ TEST(KeyCommands, ACommandPressesTheScreensButtonForIt) {
     screen.gui = parse("OBJECT ok { POSITION = \"10 10\" }\nOBJECT cancel { POSITION = \"50 10\" }\n");
     screen.backButton = "CANCEL";
     screen.defaultButton = "ok";
+    screen.startGoesBack = c.startGoesBack;
     screen.gui->GetObject("ok")->setState(1, c.okActive ? 1 : 0);
     screen.dFade = c.dFade;
     screen.dAlpha = c.dAlpha;
