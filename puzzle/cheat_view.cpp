@@ -3,4 +3,4 @@
 #include "core/globals.h"
 #include "platform/input.h"
 
-bool cheatViewHeld() { return cheatsEnabled != 0 && input::keyDown('D'); }
+bool cheatViewHeld() { return cheatsEnabled != 0 && input::keyDown(input::KEY_F1 + 1); }

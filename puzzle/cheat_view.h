@@ -1,4 +1,4 @@
 #pragma once
-// The developer's cheat view: with cheats on, holding D shows every tile's solution.
+// The developer's cheat view: with cheats on, holding F2 shows every tile's solution.
 
 bool cheatViewHeld();

@@ -547,24 +547,26 @@ void TMainGame::goMapScreen() {
 
 void TMainGame::CONTROL_KEYBOARD() {
   if (!cheatsEnabled || !level) return;
+  auto fKey = [](int n) { return input::KEY_F1 + n - 1; };
   auto reposition = [this] {
     if (picross()) level->COUNT_Position_Arizona();
     else level->COUNT_Position();
   };
-  if (input::keyDown('A')) {
+  // The developers' keys keep clear of every key that plays.
+  if (input::keyDown(fKey(7))) {
     level->scale += 0.01f;
     level->COUNT_Dims();
     reposition();
   }
-  if (input::keyDown('Z')) {
+  if (input::keyDown(fKey(6))) {
     level->scale -= 0.01f;
     level->COUNT_Dims();
     reposition();
   }
-  if (input::keyDown(input::KEY_LEFT)) level->x -= 3, reposition();
-  if (input::keyDown(input::KEY_RIGHT)) level->x += 3, reposition();
-  if (input::keyDown(input::KEY_UP)) level->y -= 3, reposition();
-  if (input::keyDown(input::KEY_DOWN)) level->y += 3, reposition();
-  if (input::keyHit('H') > 0) AddHintPower();
-  if (input::keyHit('W') > 0 && state == NORMAL) WIN_CHEAT();
+  if (input::keyDown('J')) level->x -= 3, reposition();
+  if (input::keyDown('L')) level->x += 3, reposition();
+  if (input::keyDown('I')) level->y -= 3, reposition();
+  if (input::keyDown('K')) level->y += 3, reposition();
+  if (input::keyHit(fKey(5)) > 0) AddHintPower();
+  if (input::keyHit(fKey(3)) > 0 && state == NORMAL) WIN_CHEAT();
 }
