@@ -120,7 +120,7 @@ std::vector<long> volumesInHundredths(const std::string& trace, const std::strin
 TEST(ScreenKeys, LeftAndRightMoveTheSettingsSlidersAndSwitches) {
   GameFolder folder;
   const GameRun run = folder.play(
-      "waitscreen mainMenu\nframes 90\nkey tab\nframes 2\nkey enter\nwaitscreen options\nframes 40\n"
+      "waitscreen mainMenu\nframes 90\nclickobj settings\nwaitscreen options\nframes 40\n"
       // From "ok" round to the music slider's minus, then right, right, left.
       "key tab\nframes 2\nkey right\nframes 2\nkey right\nframes 2\nkey left\nframes 2\n"
       // Down to the sound slider, left; down to the cursor switch, right turns it over.
@@ -147,6 +147,21 @@ TEST(ScreenKeys, ThePadsStartPausesAndResumesTheLevel) {
   EXPECT_EQ(screensShown(run.trace), (std::vector<std::string>{"mainGame", "options", "options"})) << run.trace;
   // Still playing: the level was never left.
   EXPECT_EQ(flows(run.trace), std::vector<std::string>{"MAIN-GAME"}) << run.trace;
+}
+
+// The developers' keys, on with a "cheats.txt" in the data root, take no key that plays: on
+// the map Space still presses the focused "PLAY".
+TEST(ScreenKeys, WithCheatsOnSpaceOnTheMapStillPresses) {
+  GameFolder folder;
+  writePlayerOnTheMap(folder);
+  std::filesystem::create_directories(folder.path("data"));
+  for (const auto& entry : std::filesystem::directory_iterator(NONARIA_DATA_ROOT))
+    std::filesystem::create_symlink(entry.path(), folder.path("data/" + entry.path().filename().string()));
+  folder.write("data/cheats.txt", "");
+  const GameRun run = folder.play(kToTheMap + "key space\nwaitscreen stageScreen 300\nframes 10\n",
+                                  {"--data-root", folder.path("data")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(inOrder(screensShown(run.trace), {"mapScreen", "stageScreen"})) << joined(screensShown(run.trace));
 }
 
 }  // namespace
