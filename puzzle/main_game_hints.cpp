@@ -9,6 +9,7 @@
 #include "puzzle/main_game.h"
 #include "puzzle/play_events.h"
 #include "puzzle/tile.h"
+#include "resources/input_words.h"
 #include "resources/mouse.h"
 
 void TMainGame::flushClicks() {
@@ -93,5 +94,5 @@ void TMainGame::_drawHintInfo() {
   gfx::setColor(255, 255, 255);
   gfx::setAlpha(1);
   gfx::setFont(hintFont);
-  gfx::drawText(txtHintInfo, 419, top + 30, true, true);
+  gfx::drawText(saidForDevice(txtHintInfo), 419, top + 30, true, true);
 }

@@ -4,6 +4,7 @@
 #include "core/screens.h"
 #include "platform/gfx.h"
 #include "platform/system.h"
+#include "resources/input_words.h"
 #include "resources/mouse.h"
 
 void TStorySequence::pause() { captions.pause(sys::millisecs()); }
@@ -20,15 +21,16 @@ float skipHintAlpha(int elapsedMs) {
 void TStorySequence::drawSkipHint() const {
   const float a = skipHintAlpha(sys::millisecs() - shownSince_) * (1 - fade);
   if (skipHint.empty() || !skipHintFont || a <= 0) return;
+  const std::string said = saidForDevice(skipHint);
   gfx::setFont(skipHintFont);
-  const float x = 1024 - 18 - gfx::textWidth(skipHint), y = 14;
+  const float x = 1024 - 18 - gfx::textWidth(said), y = 14;
   resetStoryDrawing();
   gfx::setColor(0, 0, 0);
   gfx::setAlpha(a * 0.6f);
-  gfx::drawText(skipHint, x + 1, y + 1);
+  gfx::drawText(said, x + 1, y + 1);
   gfx::setColor(255, 246, 224);
   gfx::setAlpha(a);
-  gfx::drawText(skipHint, x, y);
+  gfx::drawText(said, x, y);
   resetStoryDrawing();
 }
 

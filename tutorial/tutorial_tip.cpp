@@ -12,6 +12,7 @@
 #include "puzzle/level.h"
 #include "puzzle/main_game.h"
 #include "quest/profile.h"
+#include "resources/input_words.h"
 #include "resources/mouse.h"
 #include "tutorial/tutorial.h"
 
@@ -271,7 +272,8 @@ void TTutorialTip::_drawTxt() const {
   gfx::setColor(247, 222, 113);
   gfx::setAlpha(s);
   float y = dim.y;
-  for (const std::string& line : txts) {
+  for (const std::string& text : txts) {
+    const std::string line = saidForDevice(text);
     gfx::drawText(line, static_cast<float>(420 - static_cast<int>(gfx::textWidth(line)) / 2), y);
     y += lineHeight + 2;
   }
