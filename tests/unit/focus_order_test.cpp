@@ -55,6 +55,7 @@ TEST_F(FocusOrder, EveryScreenStartsOnItsMainActionAndTabsInReadingOrder) {
       {"profileManager/en/profileManager.gui", "OK", {"NEW", "RENAME", "DELETE", "OK"}},
       {"more/en/more.gui", "", {"PREV", "EXIT", "NEXT"}},  // no default: the first button
       {"shelf/en/shelf.gui", "row0", {"ROW0", "ROW1", "ROW2", "ROW3", "ROW4", "ROW5", "ROW6", "PREV", "BACK", "NEW", "NEXT"}},
+      {"shelf/en/shelf.gui", "row0", {"ROW0", "ROW1", "ROW2", "ROW3", "ROW4", "ROW5", "ROW6", "PREV", "BACK", "NEW", "NEXT"}},
       // Its buttons take their looks for the mouse from their property classes.
       {"options/en/options.gui", "ok", {"MINUS1", "PLUS1", "MINUS2", "PLUS2", "ONC", "OFFC", "ON", "OFF", "ONW",
                                           "OFFW", "RESTART", "CREDITS", "MAINMENU", "PROFILE", "BACKTOMAP", "OK"}},
