@@ -42,18 +42,15 @@ std::shared_ptr<TColor> TMainGame::paintColour(int k) const {
   return nullptr;
 }
 
+// The shoulders walk the palette as it is shown, the cross included.
 void TMainGame::stepColour(int step) {
-  std::vector<std::shared_ptr<TColor>> paints;
-  for (const auto& colour : level->availableColors)
-    if (!colour->isCross()) paints.push_back(colour);
-  if (paints.empty()) return;
-  // From the cross, the colour it crosses out is the one stepped from.
-  const auto& from = pickedColor && pickedColor->isCross() ? xColor : pickedColor;
+  const auto& palette = level->availableColors;
+  if (palette.empty()) return;
+  const int n = static_cast<int>(palette.size());
   int at = 0;
-  for (int k = 0; k < static_cast<int>(paints.size()); ++k)
-    if (paints[k] == from) at = k;
-  const int n = static_cast<int>(paints.size());
-  pickColor2(paints[((at + step) % n + n) % n]);
+  for (int k = 0; k < n; ++k)
+    if (palette[k] == pickedColor) at = k;
+  pickColor2(palette[static_cast<std::size_t>(((at + step) % n + n) % n)]);
 }
 
 void TMainGame::takeHintByKey() {

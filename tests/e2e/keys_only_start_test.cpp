@@ -55,25 +55,49 @@ TEST(PadOnlyStart, FromTheMenuThroughTheIntroToTheFirstPicrossLessonWon) {
   expectLessonWon(run, 5, "ARIZONA");
 }
 
-// The first Fill lesson: its two tips that wait for a click go by Space, then every tile of
-// the picture is painted, the colour picked by its number key.
-TEST(KeysOnlyStart, FromTheMenuThroughTheIntroToTheFirstFillLessonWon) {
+// The first Fill lesson from the menu on: its two tips that wait for a click go by the
+// left action, then every tile of the picture is painted. `pick(inHand, k)` is what takes
+// the k-th paint of the palette while the paint `inHand` is held.
+template <typename Pick>
+std::string fillLessonOneFromTheMenu(const BoardControls& controls, const std::string& press, Pick pick) {
   const bot::FillLevel level = bot::readFillLevel(std::string(NONARIA_DATA_ROOT) + "/data/levels/l-tutorial1.lvl");
-  CursorWalk walk(kArrowKeys);
-  walk.add("waitscreen mainMenu\nframes 90\nkey enter\n");
-  walk.add("waitscreen pickTryb\nframes 20\nkey right\nframes 2\nkey enter\n");  // Picross, then Fill
-  walk.add("waitscreen intro\nframes 60\nkey enter\n");
+  CursorWalk walk(controls);
+  walk.add("waitscreen mainMenu\nframes 90\n" + press + "\n");
+  walk.add("waitscreen pickTryb\nframes 20\n" + controls.right + "\nframes 2\n" + press + "\n");  // Fill
+  walk.add("waitscreen intro\nframes 60\n" + press + "\n");
   walk.add("waitscreen mainGame\nframes 90\n");
-  walk.add("key space\nframes 60\nkey space\nframes 60\n");  // Space shows the cursor, too
+  walk.add(controls.leftAction + "\nframes 60\n" + controls.leftAction + "\nframes 60\n");  // shows the cursor, too
+  std::size_t inHand = 0;  // a level starts with its first paint
   for (int r = 0; r < level.rows; ++r)
-    for (int c = 0; c < level.cols; ++c) {
-      const int colour = level.picture.at(r, c);
+    for (int c = 0; c < level.cols; ++c)
       for (std::size_t k = 0; k < level.palette.size() && k < 10; ++k)
-        if (level.palette[k] == colour) walk.add("key " + std::to_string((k + 1) % 10) + "\nframes 2\n").left(r, c);
-    }
+        if (level.palette[k] == level.picture.at(r, c)) {
+          if (k != inHand) walk.add(pick(inHand, k));
+          inHand = k;
+          walk.left(r, c);
+        }
   walk.add("waitscreen levelSummary 900\nframes 30\n");
+  return walk.script();
+}
+
+TEST(KeysOnlyStart, FromTheMenuThroughTheIntroToTheFirstFillLessonWon) {
   GameFolder folder;
-  const GameRun run = folder.play(walk.script());
+  const GameRun run = folder.play(fillLessonOneFromTheMenu(kArrowKeys, "key enter", [](std::size_t, std::size_t k) {
+    return "key " + std::to_string((k + 1) % 10) + "\nframes 2\n";
+  }));
+  ASSERT_EQ(run.status, 0) << run.err;
+  expectLessonWon(run, 4, "NORMAL");
+}
+
+// The shoulders walk the palette as it is shown: the cross first, then the paints.
+TEST(PadOnlyStart, FromTheMenuThroughTheIntroToTheFirstFillLessonWon) {
+  GameFolder folder;
+  const GameRun run = folder.play(fillLessonOneFromTheMenu(kPadButtons, "pad a", [](std::size_t inHand, std::size_t k) {
+    std::string steps;
+    for (std::size_t at = inHand; at < k; ++at) steps += "pad rightshoulder\nframes 2\n";
+    for (std::size_t at = inHand; at > k; --at) steps += "pad leftshoulder\nframes 2\n";
+    return steps;
+  }));
   ASSERT_EQ(run.status, 0) << run.err;
   expectLessonWon(run, 4, "NORMAL");
 }
