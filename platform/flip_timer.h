@@ -9,6 +9,7 @@ class FlipTimer {
  public:
   // Milliseconds to sleep before showing the frame, given the clock now.
   int wait(int now) {
+    if (restart_) next_ = now, restart_ = false;
     if (next_ < 0) next_ = now;
     next_ += 16 + (frameInSecond_ < 40 ? 1 : 0);
     frameInSecond_ = (frameInSecond_ + 1) % 60;
@@ -18,10 +19,13 @@ class FlipTimer {
     }
     return next_ - now;
   }
+  // The next frame is paced from the clock when it asks, not from the frames before.
+  void restart() { restart_ = true; }
 
  private:
   int next_ = -1;
   int frameInSecond_ = 0;
+  bool restart_ = false;
 };
 
 }  // namespace gfx

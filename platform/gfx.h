@@ -43,10 +43,16 @@ void setWindowIcon(const std::string& pngPath);
 // Shows the back buffer. Paces a window to 60 Hz with the millisecond timer (16 ms a frame
 // plus one extra millisecond on 40 frames of every second); under a fixed step nothing sleeps.
 void flip();
+// Off by default: every frame reaches the driver and is swapped. On (and not under a fixed
+// step), a frame whose drawing is the same as the last one shown is neither sent nor swapped,
+// and its flip waits until the next frame's time or the player's next input, whichever
+// comes first. Reading pixels back (grabs, screenshots) makes its frame drawn.
+void setSkippingUnchangedFrames(bool on);
 // Runs inside every flip once the frame is drawn and before it is shown (input scripts act
 // here, between two frames, and can still read the frame's pixels).
 void setFrameHook(std::function<void()> hook);
-long long framesShown();
+long long framesShown();  // frames flipped since start, drawn or skipped
+long long framesDrawn();  // frames sent to the driver and swapped since start
 
 // --- viewport and state ----------------------------------------------------
 void setVirtualResolution(float width, float height);

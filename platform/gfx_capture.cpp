@@ -12,7 +12,7 @@ namespace gfx {
 namespace detail {
 std::vector<std::uint32_t> readDevicePixels(int x, int y, int width, int height) {
   if (!contextAlive() || width <= 0 || height <= 0) return {};
-  flushBatch();
+  sendPendingDrawing();
   const int gh = graphicsHeight();
   std::vector<std::uint32_t> bottomUp(static_cast<std::size_t>(width) * height);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);

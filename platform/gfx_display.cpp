@@ -4,6 +4,7 @@
 
 #include "platform/flip_timer.h"
 #include "platform/gfx_internal.h"
+#include "platform/input.h"
 #include "platform/loaded_libraries.h"
 #include "platform/system.h"
 #include "platform/trace.h"
@@ -19,7 +20,7 @@ bool gFullScreen = false;
 bool gVsync = false;
 std::string gTitle = "Nonaria";
 std::function<void()> gFrameHook;
-long long gFramesShown = 0;
+long long gFramesShown = 0, gFramesDrawn = 0;
 
 FlipTimer gFlipTimer;
 
@@ -89,6 +90,24 @@ void applySwapInterval() {
   if (!gVsync) SDL_GL_SetSwapInterval(0);
 }
 
+// A window shown again, uncovered or resized has lost its picture: the next frame is drawn
+// even when it is the same as the last one shown.
+int watchWindowEvents(void*, SDL_Event* event) {
+  if (event->type != SDL_WINDOWEVENT) return 0;
+  switch (event->window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      detail::redrawNextFrame();
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
 // The drivers that draw into memory only; the tests ask for one by name.
 bool showsOnADisplay(const char* driver) {
   const std::string name = driver ? driver : "";
@@ -113,6 +132,8 @@ bool init() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  SDL_DelEventWatch(watchWindowEvents, nullptr);
+  SDL_AddEventWatch(watchWindowEvents, nullptr);
   SDL_DisplayMode desktop;
   if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
     gDesktopWidth = desktop.w;
@@ -132,6 +153,7 @@ void shutdown() {
     SDL_DestroyWindow(gWindow);
     gWindow = nullptr;
   }
+  SDL_DelEventWatch(watchWindowEvents, nullptr);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -144,7 +166,8 @@ bool openMode(int width, int height, bool fullScreen, int /*depth*/, int refresh
   if (width <= 0 || height <= 0) return false;
   if (fullScreen && !fullScreenModeExists(width, height)) return false;
   if (!gWindow && !createWindow(width, height)) return false;
-  detail::flushBatch();
+  detail::sendPendingDrawing();
+  detail::redrawNextFrame();
   int shownWidth = 0, shownHeight = 0;
   SDL_GetWindowSize(gWindow, &shownWidth, &shownHeight);
   if (surfaceKeepsItsFirstSize() && (shownWidth != width || shownHeight != height) &&
@@ -207,19 +230,25 @@ void setWindowIcon(const std::string& pngPath) {
 
 void setFrameHook(std::function<void()> hook) { gFrameHook = std::move(hook); }
 long long framesShown() { return gFramesShown; }
+long long framesDrawn() { return gFramesDrawn; }
 
 void flip() {
   detail::flushBatch();
   if (gFrameHook) gFrameHook();
   detail::flushBatch();
-  if (gWindow) {
+  const bool drawn = detail::finishRecordedFrame();
+  if (gWindow && drawn) {
     // The driver finishes the frame here, and may wait for it.
     detail::DriverCallTimer inDriver;
     SDL_GL_SwapWindow(gWindow);
     detail::frameSwapped();
+    ++gFramesDrawn;
   }
   if (sys::fixedStep()) {
     sys::advanceFixedFrame();
+  } else if (!drawn) {
+    // Nothing to swap, so nothing paces the frame but the timer; input cuts the wait short.
+    if (input::waitForEvent(gFlipTimer.wait(sys::millisecs()))) gFlipTimer.restart();
   } else if (!gVsync) {
     sys::delay(gFlipTimer.wait(sys::millisecs()));
   }

@@ -34,7 +34,7 @@ DrawStats gStats;
 bool gShortcuts = true;
 bool gTimingDriverCalls = false;
 float gDeviceScaleX = 1, gDeviceScaleY = 1;  // device pixels per virtual unit
-detail::DeviceBox gScissor;
+detail::ViewState gView;
 
 void updateMatrix() {
   // Scale changes far more often than rotation: the sine and cosine are kept for the angle.
@@ -169,8 +169,7 @@ std::uint32_t premultiply(std::uint32_t rgba) {
 
 Texture::~Texture() {
   if (id && contextAlive()) {
-    flushBatch();
-    layerInterrupted();
+    sendPendingDrawing();
     glDeleteTextures(1, &id);
   }
 }
@@ -184,8 +183,7 @@ GLuint Texture::bind() {
     if (keepPixels || encoded || !pixels.empty()) dirty = true, dirtyRowsOnly_ = false;
   }
   if (id && !dirty) return id;
-  flushBatch();  // the pending triangles may use this texture's old pixels
-  layerInterrupted();
+  sendPendingDrawing();  // the pending triangles may use this texture's old pixels
   if (pixels.empty() && encoded) decodeEncoded(*this);
   DriverCallTimer inDriver;
   upload();
@@ -234,8 +232,7 @@ void Texture::stopKeepingPixels() {
 
 void Texture::releasePixels() {
   if (id && contextAlive() && context_ == contextNumber()) {
-    flushBatch();
-    layerInterrupted();
+    sendPendingDrawing();
     if (gBatchTexture == id) gBatchTexture = 0;  // binding a deleted name would make it anew
     glDeleteTextures(1, &id);
   }
@@ -247,7 +244,7 @@ void Texture::releasePixels() {
 
 void Texture::takeBackPixelsFromDriver() {
   if (!id || !pixels.empty() || encoded || !contextAlive() || context_ != contextNumber()) return;
-  flushBatch();
+  sendPendingDrawing();
   pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glBindTexture(GL_TEXTURE_2D, id);
@@ -285,11 +282,25 @@ void flushBatch() {
     return;
   }
   if (!recordBatch(gBatchTexture, gBatchSerial, gBatchBlend, gBatch))
-    drawBatch(gBatchTexture, gBatchBlend, gBatch.data(), gBatch.size());
+    drawBatch(gBatchTexture, gBatchSerial, gBatchBlend, gBatch.data(), gBatch.size());
   gBatch.clear();
 }
 
-void drawBatch(GLuint texture, int blend, const Vertex* vertices, std::size_t count) {
+void sendPendingDrawing() {
+  flushBatch();
+  layerInterrupted();
+  sendRecordedFrame();
+}
+
+void drawBatch(GLuint texture, unsigned long long serial, int blend, const Vertex* vertices, std::size_t count) {
+  if (!recordBatchCall(texture, serial, blend, vertices, count)) sendBatch(texture, blend, vertices, count);
+}
+
+void drawClear(std::uint32_t rgb) {
+  if (!recordClear(rgb)) sendClear(rgb);
+}
+
+void sendBatch(GLuint texture, int blend, const Vertex* vertices, std::size_t count) {
   DriverCallTimer inDriver;
   applyBlend(blend);
   glEnable(GL_TEXTURE_2D);
@@ -320,29 +331,40 @@ void applyViewState() {
   if (!contextAlive()) return;
   flushBatch();
   layerInterrupted();
-  int gw = graphicsWidth(), gh = graphicsHeight();
+  const int gw = graphicsWidth(), gh = graphicsHeight();
   gDeviceScaleX = static_cast<float>(gw / gState.virtualWidth);
   gDeviceScaleY = static_cast<float>(gh / gState.virtualHeight);
-  DriverCallTimer inDriver;
-  glViewport(0, 0, gw, gh);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, gState.virtualWidth, gState.virtualHeight, 0, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   // The scissor box is the viewport in device pixels, bottom-up as OpenGL counts.
   double sx = gw / gState.virtualWidth, sy = gh / gState.virtualHeight;
   int x0 = static_cast<int>(std::lround(gState.viewX * sx));
   int x1 = static_cast<int>(std::lround((gState.viewX + gState.viewWidth) * sx));
   int y0 = static_cast<int>(std::lround(gState.viewY * sy));
   int y1 = static_cast<int>(std::lround((gState.viewY + gState.viewHeight) * sy));
-  gScissor = {x0, gh - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(gScissor.x, gScissor.y, gScissor.width, gScissor.height);
+  gView = {gw, gh, gState.virtualWidth, gState.virtualHeight, {x0, gh - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)}};
+  if (!recordView(gView)) sendView(gView);
 }
 
-DeviceBox scissorBox() { return gScissor; }
+void sendView(const ViewState& view) {
+  DriverCallTimer inDriver;
+  glViewport(0, 0, view.windowWidth, view.windowHeight);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, view.virtualWidth, view.virtualHeight, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(view.scissor.x, view.scissor.y, view.scissor.width, view.scissor.height);
+}
+
+void sendClear(std::uint32_t rgb) {
+  DriverCallTimer inDriver;
+  glClearColor(red(rgb) / 255.0f, green(rgb) / 255.0f, blue(rgb) / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+ViewState currentViewState() { return gView; }
+DeviceBox scissorBox() { return gView.scissor; }
 
 void resetDrawState() {
   gBatch.clear();
@@ -412,9 +434,7 @@ void cls() {
   if (!detail::contextAlive()) return;
   detail::flushBatch();
   detail::layerInterrupted();
-  detail::DriverCallTimer inDriver;
-  glClearColor(gState.clearR / 255.0f, gState.clearG / 255.0f, gState.clearB / 255.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
+  detail::drawClear(rgba(gState.clearR, gState.clearG, gState.clearB));
 }
 
 void setColor(int r, int g, int b) {

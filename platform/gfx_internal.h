@@ -126,6 +126,22 @@ SDL_Window* window();
 void frameSwapped();
 void forgetFrameFences();
 
+// A rectangle of device pixels, bottom-up as OpenGL counts.
+struct DeviceBox {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const DeviceBox&) const = default;
+};
+
+// What OpenGL is told of the viewport: the window's size, the virtual resolution (the
+// projection) and the scissor box.
+struct ViewState {
+  int windowWidth = 0, windowHeight = 0;
+  float virtualWidth = 0, virtualHeight = 0;
+  DeviceBox scissor;
+  bool operator==(const ViewState&) const = default;
+};
+ViewState currentViewState();
+
 // Textured, coloured quad in virtual coordinates (before the origin is added); corners in
 // the order top-left, top-right, bottom-right, bottom-left.
 struct Corner {
@@ -141,8 +157,35 @@ struct Vertex {
   float x, y, u, v;
   std::uint32_t color;  // premultiplied RGBA bytes
 };
-// Sends triangles to OpenGL at once.
-void drawBatch(GLuint texture, int blend, const Vertex* vertices, std::size_t count);
+// Draws triangles: to the frame recorder while it records, else to OpenGL at once. `serial`
+// is the texture's (see Texture::serial).
+void drawBatch(GLuint texture, unsigned long long serial, int blend, const Vertex* vertices, std::size_t count);
+// Draws the clear colour over the scissor box, as drawBatch does.
+void drawClear(std::uint32_t rgb);
+
+// The only calls that put pixels on the back buffer, straight to OpenGL.
+void sendView(const ViewState& view);
+void sendClear(std::uint32_t rgb);
+void sendBatch(GLuint texture, int blend, const Vertex* vertices, std::size_t count);
+
+// Before any other OpenGL call (an upload, a read, a copy, a delete, a mode change): what the
+// batch, the cached layer and the frame recorder hold goes to OpenGL first.
+void sendPendingDrawing();
+
+// The frame recorder. While unchanged frames are skipped (gfx::setSkippingUnchangedFrames),
+// a frame's view changes, clears and batches are kept in a list instead of reaching OpenGL.
+// record*() return false when nothing records: the caller sends the call itself.
+bool recordView(const ViewState& view);
+bool recordClear(std::uint32_t rgb);
+bool recordBatchCall(GLuint texture, unsigned long long serial, int blend, const Vertex* vertices, std::size_t count);
+// Sends what the frame recorded so far; the rest of the frame goes straight to OpenGL, and
+// the frame is shown.
+void sendRecordedFrame();
+// At the flip: whether the frame is to be swapped. A recorded frame the same as the last one
+// shown is dropped without any OpenGL call; any other is sent now.
+bool finishRecordedFrame();
+// The window lost what it showed (exposed, resized, a new mode): the next frame is drawn.
+void redrawNextFrame();
 // Counts a quad drawn without blending in the drawing statistics.
 void countOpaqueQuad(const Corner (&corners)[4]);
 
@@ -167,11 +210,6 @@ class DriverCallTimer {
   long long start_ = -1;
 };
 
-// A rectangle of device pixels, bottom-up as OpenGL counts.
-struct DeviceBox {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const DeviceBox&) const = default;
-};
 DeviceBox scissorBox();  // where the current viewport lets drawing through
 
 // Places a w x h rectangle whose handle is (hx, hy) at (x, y) with the current scale and

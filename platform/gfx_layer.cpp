@@ -55,7 +55,7 @@ bool gRecording = false;
 
 void sendRecorded() {
   for (const Batch& batch : gCurrent.batches)
-    detail::drawBatch(batch.texture, batch.blend, gCurrent.vertices.data() + batch.first, batch.count);
+    detail::drawBatch(batch.texture, batch.serial, batch.blend, gCurrent.vertices.data() + batch.first, batch.count);
 }
 
 bool keptTextureReady() {
@@ -69,6 +69,7 @@ bool keptTextureReady() {
 
 // Copies the window's drawn pixels under the viewport into the kept texture, at the same place.
 void keepPicture() {
+  detail::sendPendingDrawing();
   detail::DriverCallTimer inDriver;
   if (!keptTextureReady()) return;
   const int gw = graphicsWidth(), gh = graphicsHeight();
@@ -98,7 +99,8 @@ void drawKeptPicture() {
   const detail::Vertex corners[4] = {{0, 0, 0, 1, 0xFFFFFFFFu}, {w, 0, 1, 1, 0xFFFFFFFFu},
                                      {w, h, 1, 0, 0xFFFFFFFFu}, {0, h, 0, 0, 0xFFFFFFFFu}};
   const detail::Vertex triangles[6] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
-  detail::drawBatch(gKept.texture, BLEND_SOLID, triangles, 6);
+  // Serial 0: the kept picture changes only where keepPicture sends the frame as it stands.
+  detail::drawBatch(gKept.texture, 0, BLEND_SOLID, triangles, 6);
   const detail::Corner counted[4] = {{-originX, -originY, 0, 0}, {w - originX, -originY, 0, 0},
                                      {w - originX, h - originY, 0, 0}, {-originX, h - originY, 0, 0}};
   detail::countOpaqueQuad(counted);

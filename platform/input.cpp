@@ -325,6 +325,18 @@ void poll() {
   for (const Injected& injected : pending) apply(injected);
 }
 
+bool waitForEvent(int ms) {
+  if (ms <= 0) return false;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    SDL_Delay(static_cast<Uint32>(ms));
+    return false;
+  }
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, ms) == 0) return false;
+  handle(event);
+  return true;
+}
+
 void setScripted(bool on) { gScripted = on; }
 
 int keyForPadButton(int button) {

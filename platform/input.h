@@ -40,6 +40,9 @@ enum MouseButton : int { MOUSE_LEFT = 1, MOUSE_RIGHT = 2, MOUSE_MIDDLE = 3 };
 
 // Processes the operating system's queue (and, under a script, the injected events).
 void poll();
+// Sleeps until the operating system has an event for the game or `ms` milliseconds have
+// passed; an event that ends the wait is processed as poll() would. True when one came.
+bool waitForEvent(int ms);
 
 // Mouse position in virtual-resolution units (see gfx::setVirtualResolution).
 float mouseX();
