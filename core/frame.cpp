@@ -104,6 +104,7 @@ void pauseWhileSuspended() {
   int framesToShow = 2;  // both buffers get the picture
   input::windowExposed();
   do {
+    quitWhenAsked();  // closing from the taskbar, or the session ending, while in the background
     if (idle && framesToShow == 0) {
       sys::delay(kIdleSleepMs);
       if (input::windowExposed()) framesToShow = 2;
