@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "core/command_line.h"
 #include "core/draw_bench.h"
+#include "core/idle_bench.h"
 #include "core/input_script.h"
 #include "core/startup_bench.h"
 #include "core/letterbox.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   }
   sys::setFixedStep(options.fixedStep);
   gfx::setDrawingShortcuts(!options.plainDrawing);
+  gfx::setSkippingUnchangedFrames(!options.plainDrawing);  // never under a fixed step
   runSettings.fullScreen = options.fullScreen;
   runSettings.seed = options.seed;
   if (!options.levelFile.empty()) {
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
   if (!options.script.empty() && !script::start(absoluteFrom(startFolder, options.script), startFolder)) return 3;
 
   if (options.benchStartup) startStartupBench();
+  if (options.benchIdleFrames > 0) startIdleBench(options.benchIdleFrames);
   if (!startUp()) return 1;
   if (options.benchImages > 0) {
     sys::setFixedStep(true);  // measure the drawing, not the 60 Hz pacing

@@ -5,7 +5,7 @@
 
 const char* const kUsageLine =
     "usage: nonaria [--data-root DIR] [--windowed | --fullscreen] [--window-size WxH] [--script FILE] "
-    "[--fixed-step] [--trace FILE] [--seed N] [--level FILE] [--judge FILE] [--editor] [--bench N] [--bench-startup] [--plain-drawing] [--help] [--version] [FILE]";
+    "[--fixed-step] [--trace FILE] [--seed N] [--level FILE] [--judge FILE] [--editor] [--bench N] [--bench-startup] [--bench-idle N] [--plain-drawing] [--help] [--version] [FILE]";
 
 const char* const kHelpText =
     "Options:\n"
@@ -25,6 +25,8 @@ const char* const kHelpText =
     "  --bench N          draw N images a frame for 300 frames and print what drawing costs\n"
     "  --bench-startup    start as a player would, click the studio mark away, and print when the\n"
     "                     first frame and the menu's first frame were shown, and the peak memory\n"
+    "  --bench-idle N     start as a player would, leave the first screen after the loading (the menu,\n"
+    "                     or the level of --level) untouched for N frames, print how many were drawn\n"
     "  --plain-drawing    draw every frame in full, without the drawing layer's shortcuts (same picture, slower)\n"
     "  --help, --version\n"
     "  FILE               a puzzle file (.non, .xml, .fill): copy it into the puzzle folder and open the shelf on it\n"
@@ -105,6 +107,14 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         return false;
       }
       out.benchImages = static_cast<int>(images);
+    } else if (option == "--bench-idle") {
+      unsigned long long frames = 0;
+      if (!value(text)) return false;
+      if (!parseUnsigned(text, 1000000, frames) || frames == 0) {
+        error = "--bench-idle needs a number of frames from 1 to 1000000";
+        return false;
+      }
+      out.benchIdleFrames = static_cast<int>(frames);
     } else if (option == "--bench-startup") {
       out.benchStartup = true;
     } else if (option == "--plain-drawing") {
@@ -124,7 +134,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
       return false;
     }
   }
-  if (!out.judgeFile.empty() && (!out.levelFile.empty() || out.editor || !out.script.empty() || out.benchImages > 0 || out.benchStartup)) {
+  if (!out.judgeFile.empty() && (!out.levelFile.empty() || out.editor || !out.script.empty() || out.benchImages > 0 || out.benchStartup ||
+                                  out.benchIdleFrames > 0)) {
     error = "--judge reads a puzzle without playing: it takes no --level, --editor, --script or --bench";
     return false;
   }
@@ -138,6 +149,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
   }
   if (out.benchStartup && !out.script.empty()) {
     error = "--bench-startup plays the start itself and takes no --script";
+    return false;
+  }
+  if (out.benchIdleFrames > 0 && (out.fixedStep || out.benchStartup)) {
+    error = "--bench-idle counts the frames of a game in real time: it takes no --script, --fixed-step or --bench-startup";
     return false;
   }
   return true;

@@ -20,6 +20,7 @@ struct CommandLine {
   std::string puzzleFile;  // FILE alone: put it on the puzzle shelf and open the shelf on it
   int benchImages = 0;  // --bench N: the drawing benchmark instead of the game
   bool benchStartup = false;  // --bench-startup: time the start-up to the menu
+  int benchIdleFrames = 0;  // --bench-idle N: count the frames drawn of N untouched ones
   bool plainDrawing = false;  // --plain-drawing: every frame drawn in full
   bool help = false, version = false;
 };

@@ -51,7 +51,6 @@ double cpuMs() {
 
 struct Watch {
   bool firstShown = false;
-  long long brandingFrames = 0;
 };
 
 void betweenFrames(Watch& watch) {
@@ -62,8 +61,7 @@ void betweenFrames(Watch& watch) {
   }
   const std::string screen = screens::innermostName();
   if (screen == "branding") {
-    // The player keeps clicking: press and release on alternate frames.
-    input::injectMouseButton(input::MOUSE_LEFT, watch.brandingFrames++ % 2 == 0);
+    clickAtTheStudioMark();
   } else if (screen == "mainMenu" || screen == "titleScreen") {
     std::fprintf(stderr, "startup: main menu after %.0f ms (%.0f ms of processor time)\n", msSinceProcessStart(),
                  cpuMs());
@@ -72,6 +70,11 @@ void betweenFrames(Watch& watch) {
   }
 }
 }  // namespace
+
+void clickAtTheStudioMark() {
+  static long long frames = 0;
+  input::injectMouseButton(input::MOUSE_LEFT, frames++ % 2 == 0);
+}
 
 void startStartupBench() {
   static Watch watch;

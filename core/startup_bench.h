@@ -7,6 +7,10 @@
 // Installs the watcher on the display's frames; call before the window opens.
 void startStartupBench();
 
+// Called between frames while the studio mark shows: the player keeps clicking, pressing and
+// letting go on alternate frames.
+void clickAtTheStudioMark();
+
 // Milliseconds since this process was started by the system (10 ms steps); -1 if unknown.
 double msSinceProcessStart();
 // Peak resident memory of this process in kilobytes (VmHWM); -1 if unknown.

@@ -41,6 +41,10 @@ TEST(CommandLine, AcceptsEveryOption) {
   EXPECT_EQ(last.fullScreen, true);
   EXPECT_TRUE(last.fixedStep);
   EXPECT_TRUE(last.script.empty());
+
+  CommandLine idle;
+  ASSERT_TRUE(parseCommandLine({"--level", "l.lvl", "--bench-idle", "300"}, idle, error)) << error;
+  EXPECT_EQ(idle.benchIdleFrames, 300);
 }
 
 TEST(CommandLine, RejectsUnknownOptionsAndMissingOrBadValues) {
@@ -51,6 +55,9 @@ TEST(CommandLine, RejectsUnknownOptionsAndMissingOrBadValues) {
       {"--window-size", "x"}, {"--windowed", "--seed"}, {"--judge"}, {"--judge", "a.non", "--level", "b.non"},
       {"--script", "s", "--judge", "a.non"}, {"--editor", "--level", "a.non"}, {"--judge", "a.non", "--editor"},
       {"a.non", "--level", "b.lvl"}, {"--judge", "a.non", "b.non"}, {"--editor", "a.non"},
+      // The idle count is of real-time frames, which a script or a fixed step would not give.
+      {"--bench-idle"}, {"--bench-idle", "0"}, {"--bench-idle", "300", "--script", "s"},
+      {"--bench-idle", "300", "--fixed-step"}, {"--bench-idle", "300", "--bench-startup"},
   };
   for (const auto& args : bad) {
     SCOPED_TRACE(args.back());
