@@ -130,6 +130,7 @@ void TMainMenu::update() {
   updateCommon();
   _updateFade();
   _updateAlpha();
+  ambientDelta = ambientClock.advance(delta);
   _updateGui();
   _updatePortale();
   _updateObrazki();
@@ -154,12 +155,12 @@ void TMainMenu::_updateObrazki() {
       obrTime[i] = nextSwitchTime();
       dObrA[i] = dObrA[i] == 0 ? 1.0f : 0.0f;
     }
-    obrA[i] = stepToward(obrA[i], dObrA[i], 0.01f * delta);
+    obrA[i] = stepToward(obrA[i], dObrA[i], 0.01f * ambientDelta);
   }
 }
 
 void TMainMenu::_updatePortale() {
-  for (int i = 0; i < 5; ++i) pulse(p[i], dp[i], pSpeed[i] * delta * 0.005f);
+  for (int i = 0; i < 5; ++i) pulse(p[i], dp[i], pSpeed[i] * ambientDelta * 0.005f);
 }
 
 // ---------------------------------------------------------------- drawing
@@ -210,7 +211,7 @@ void TMainMenu::_drawLogo() {
   const float s = sin90(alpha);
   gfx::setScale(s, s);
   if (logo) logo->draw(512, 120);
-  pulse(bla, dBla, 0.01f * delta);
+  pulse(bla, dBla, 0.01f * ambientDelta);
   gfx::setBlend(gfx::BLEND_LIGHT);
   gfx::setAlpha(0.4f * sin90(bla));
   if (logo) logo->draw(512, 120);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ambient_clock.h"
 #include "core/ekran.h"
 #include "platform/gfx.h"
 #include "resources/img.h"
@@ -35,6 +36,9 @@ class TMainMenu : public TEkran {
   int creditsTime = 0;
   std::string txtHello, txtHello1, txtHello2, txtAreYouSure;
   float bla = 0, dBla = 0;
+  // The paintings, the portals and the logo's glow move with it.
+  TAmbientClock ambientClock;
+  float ambientDelta = 0;
 
   // Screens of other parts of the game that the menu opens over itself; start-up connects
   // those that exist. A button whose screen is missing is hidden.
