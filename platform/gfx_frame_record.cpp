@@ -66,6 +66,7 @@ void startFrame() {
 }  // namespace
 
 void setSkippingUnchangedFrames(bool on) {
+  if (on == gSkipping) return;
   if (!on) detail::sendRecordedFrame();
   gSkipping = on;
   gShownKnown = false;
