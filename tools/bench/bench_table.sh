@@ -49,13 +49,16 @@ cpu_seconds() { # cpu_seconds PID: user + system time so far, in seconds
 }
 # Gives the focus to the game's window and then takes it away, as clicking another window would.
 unfocus() { # unfocus PID
-  local display window root
-  display=$(tr '\0' '\n' <"/proc/$1/environ" | sed -n 's/^DISPLAY=//p')
-  window=$(DISPLAY=$display xdotool search --pid "$1" | head -1 || true)
-  root=$(DISPLAY=$display xwininfo -root | awk '/Window id/ { print $4 }')
-  DISPLAY=$display xdotool windowfocus "$window" || true
+  local environ window root
+  environ=$(tr '\0' '\n' <"/proc/$1/environ")
+  export DISPLAY XAUTHORITY  # xvfb-run's display and the key to it, for these commands only
+  DISPLAY=$(sed -n 's/^DISPLAY=//p' <<<"$environ")
+  XAUTHORITY=$(sed -n 's/^XAUTHORITY=//p' <<<"$environ")
+  window=$(xdotool search --pid "$1" | head -1 || true)
+  root=$(xwininfo -root | awk '/Window id/ { print $4 }' || true)
+  xdotool windowfocus "$window" || true
   sleep 0.5
-  DISPLAY=$display xdotool windowfocus "$root" || true
+  xdotool windowfocus "$root" || true
 }
 idle() { # idle LABEL plain|unfocused [game args...]
   local label=$1 how=$2; shift 2
@@ -69,7 +72,7 @@ idle() { # idle LABEL plain|unfocused [game args...]
   done
   if [ -z "$pid" ]; then echo "| idle: $label | did not start |"; kill "$runner" 2>/dev/null; return; fi
   sleep 6
-  if [ "$how" = unfocused ]; then unfocus "$pid"; sleep 1; fi
+  if [ "$how" = unfocused ]; then (unfocus "$pid"); sleep 1; fi
   local before; before=$(cpu_seconds "$pid")
   sleep 15
   local after; after=$(cpu_seconds "$pid")
