@@ -123,21 +123,7 @@ class TMainGame : public TEkran {
   std::string mainloop();
   void prepare();
 
-  void AddMistake();
-  void AddHintPower();
-  // Forgets the buttons held and the clicks not yet read: a click that acted does no more.
-  void flushClicks();
-  bool levelFinished() const { return state == WIN_STATE || state == WIN_ARIZONA; }
-  bool is6Done() const;
-  bool is9Done() const;
-
-  void WIN();
-  void WINNormal();
-  void WINArizona();
-  void WIN_CHEAT();
-  void LOSE();
-  void ShowBadTiles();
-  void goShow();
+  // The loop, the pause and its answers, the cheat keys (main_game.cpp).
   void goMenu();
   void goMainMenu();
   void goRestart();
@@ -147,24 +133,84 @@ class TMainGame : public TEkran {
   void CONTROL_UNDO();  // Fill: undo and redo (main_game_undo.cpp)
   void _prepareUndo();
 
+  // Setup, and preparing for a level (main_game_setup.cpp).
+  void _setupGUI();
+  void _setupFrame();
+  void _setupGameGFX();
+  void _setupTexts();
+  void _prepareSelf();
+  void _prepareFrame();
+  void _prepareBegin();
+  void _prepareBeginArizona();
+  void _prepareBeginNormal();
+  void _prepareLevelNumbers();
+
+  // States (main_game_states.cpp).
+  bool levelFinished() const { return state == WIN_STATE || state == WIN_ARIZONA; }
+  void WIN();
+  void WINNormal();
+  void WINArizona();
+  void WIN_CHEAT();
+  void LOSE();
+  void _updateState();
+  void _update_BEGIN();
+  void _update_NORMAL();
+  void _update_WIN();
+  void _update_WIN_Arizona();
+  void _update_LOSE();
+  void _updateFrame();
+  void _updateTime();
+
+  // What the moves of play do to the level (main_game_rules.cpp).
+  void AddMistake();
+  void AddHintPower();
+  bool is6Done() const;
+  bool is9Done() const;
+  void ShowBadTiles();
+  void goShow();
+  void useHint(const std::shared_ptr<THint>& slot);
+  void pickColor(int n);
+  void pickColor2(const std::shared_ptr<TColor>& colour);
   std::vector<std::shared_ptr<TATile>> GetTilesFromTo(const TATile& a, const TATile& b) const;
   bool ShowTileArizona(TATile& tile, int delayMs);
   bool BrakeTileArizona(TATile& tile, int delayMs);
   void ShowTilesArizona(const std::vector<std::shared_ptr<TATile>>& line);
   void BrakeTilesArizona(const std::vector<std::shared_ptr<TATile>>& line);
+  void _playTile(TATile& tile, int button);  // Picross: what mouse button 1 or 2 does with the tool in hand
+  void _playLine(const std::vector<std::shared_ptr<TATile>>& line, int button);
+  void _paintTile(TTile& tile);  // Fill: the colour in hand, as the stroke under way does it
+  void _crossTile(TTile& tile);  // Fill: the right button's cross, as the stroke under way does it
+  void _checkFillDone();         // won, or every tile done with some colours wrong: the help button
+  void _releaseAimedHint(const TTile& centre);
+  void _updateNumbers();
+  void _updateLoseArizona();
 
+  // Where things are (main_game_layout.cpp).
   // Centre of tile (row, column) of the level being played; false when there is none.
   bool tileCentre(int row, int column, float& x, float& y) const;
   // Its size on screen as well.
   bool tileBox(int row, int column, float& x, float& y, float& w, float& h) const;
   // Whether logical x lies on the side panel (tools, palette, hints, buttons).
   bool overSidePanel(float x) const;
+  // Centre of palette entry k (from 0): three a row from (colSX, colSY).
+  void paletteCentre(int k, float& x, float& y) const;
 
-  // Setup pieces.
-  void _setupGUI();
-  void _setupFrame();
-  void _setupGameGFX();
-  void _setupTexts();
+  // The mouse turned into moves (main_game_pointer.cpp).
+  // Forgets the buttons held and the clicks not yet read: a click that acted does no more.
+  void flushClicks();
+  void _updateTools();
+  void _updateTilesOverArizona();
+  void _updateArizonaTilePlay();
+  void _updateMouseHolded();
+  void _updateArizonaStandardAction();
+  void _updateTilesOver();
+  void _updateFillPainting();
+  void _updatePomButton();
+  void _updateColorsOver();
+  void _updateHintsOver();
+  void _updateGameTryb();  // Fill: the hint being aimed
+  void _updatePicmaHint();
+  void _updateHintParticles();
 
   // Drawing (main_game_draw.cpp).
   void _drawSpecArrow(float x1, float y1, float x2, float y2, float mx, float my, int r, int g, int b);
@@ -184,33 +230,10 @@ class TMainGame : public TEkran {
   void _drawPomHint();
   void _drawPanel();
   void _drawFrame();
+  void _drawColors();
   void _drawHints();
   void _drawHintInfo();
   void _drawMistakes();
-
-  // Picross input (main_game_picross.cpp).
-  void _updateMouseHolded();
-  void _updateArizonaStandardAction();
-  void _updateArizonaTilePlay();
-  void _updateTilesOverArizona();
-  void _updateNumbers();
-  void _updateLoseArizona();
-  void _updateTools();
-
-  // The palette (main_game_palette.cpp).
-  void pickColor(int n);
-  void pickColor2(const std::shared_ptr<TColor>& colour);
-  // Centre of palette entry k (from 0): three a row from (colSX, colSY).
-  void paletteCentre(int k, float& x, float& y) const;
-  void _updateColorsOver();
-  void _drawColors();
-
-  // Fill input (main_game_fill.cpp).
-  void _updateTilesOver();
-  void _updateFillPainting();
-  void _updatePomButton();
-  void _prepareBeginNormal();
-  void _prepareLevelNumbers();
 
   // Keys and pad (main_game_input.cpp): the board input drives the pointer the rules read.
   TBoardInput boardInput;
@@ -235,27 +258,6 @@ class TMainGame : public TEkran {
   bool markedHard = false;
   float hardMarkFrames = 0;  // how much longer the mark shows
   void _drawHardMark();
-
-  // Hints (main_game_hints.cpp).
-  void useHint(const std::shared_ptr<THint>& slot);
-  void _updateHintsOver();
-  void _updateGameTryb();  // Fill: the hint being aimed
-  void _updatePicmaHint();
-  void _updateHintParticles();
-
-  // States (main_game.cpp).
-  void _update_NORMAL();
-  void _update_BEGIN();
-  void _update_WIN();
-  void _update_WIN_Arizona();
-  void _update_LOSE();
-  void _updateState();
-  void _updateFrame();
-  void _updateTime();
-  void _prepareBeginArizona();
-  void _prepareSelf();
-  void _prepareFrame();
-  void _prepareBegin();
 
  private:
   bool picross() const;

@@ -17,6 +17,7 @@
 #include "puzzle/numbers.h"
 #include "puzzle/play_rules.h"
 #include "puzzle/tile.h"
+#include "resources/input_words.h"
 #include "resources/mouse.h"
 #include "resources/wrapped_text.h"
 
@@ -356,4 +357,60 @@ void TMainGame::_drawSpecArrow(float x1, float y1, float x2, float y2, float mx,
     px = nx;
     py = ny;
   }
+}
+
+void TMainGame::_drawColors() {
+  if (!level) return;
+  gfx::setBlend(gfx::BLEND_ALPHA);
+  gfx::setScale(1, 1);
+  gfx::setRotation(0);
+  gfx::setColor(255, 255, 255);
+  const int set = pickedColorType;
+  for (int k = 0; k < static_cast<int>(level->availableColors.size()); ++k) {
+    const auto& colour = level->availableColors[k];
+    float x = 0, y = 0;
+    paletteCentre(k, x, y);
+    gfx::setAlpha(alpha);
+    if (colour->isCross() && xColor) drawAt(xColor->img[set][1], x, y);
+    drawAt(colour->img[set][1], x + 2, y);
+    drawAt(frameImg, x, y);
+    if (colour == overColor) {
+      gfx::setBlend(gfx::BLEND_LIGHT);
+      gfx::setAlpha(alpha * 0.5f);
+      drawAt(frameImg, x, y);
+      gfx::setBlend(gfx::BLEND_ALPHA);
+      gfx::setAlpha(alpha);
+    }
+    if (colour == pickedColor) drawAt(checkedImg, x, y);
+    if (colour->id > 1 && colour->IsDone(*level)) drawAt(tick, x, y);
+  }
+}
+
+void TMainGame::_drawHints() {
+  if (!level) return;
+  for (const auto& slot : level->hints) {
+    gfx::setBlend(gfx::BLEND_ALPHA);
+    gfx::setColor(255, 255, 255);
+    gfx::setScale(1, 1);
+    gfx::setRotation(0);
+    gfx::setAlpha(alpha);
+    slot->Draw(slot == overHint);
+  }
+}
+
+void TMainGame::_drawHintInfo() {
+  if (picmaActionType != 1) return;
+  // Below a tutorial tip's text, never over it.
+  const float top = std::max(20.0f, tutor ? tutor->textBottom() + 4 : 0.0f);
+  gfx::setBlend(gfx::BLEND_ALPHA);
+  gfx::setScale(1, 1);
+  gfx::setRotation(0);
+  gfx::setColor(0, 0, 0);
+  gfx::setAlpha(0.5f);
+  gfx::drawRect(0, top, 1024, 60);
+  if (!hintFont) return;
+  gfx::setColor(255, 255, 255);
+  gfx::setAlpha(1);
+  gfx::setFont(hintFont);
+  gfx::drawText(saidForDevice(txtHintInfo), 419, top + 30, true, true);
 }
