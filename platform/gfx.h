@@ -17,10 +17,12 @@ namespace gfx {
 // Blend modes as numbered by the game: 3 alpha blending, 4 additive "light".
 enum Blend : int { BLEND_MASK = 1, BLEND_SOLID = 2, BLEND_ALPHA = 3, BLEND_LIGHT = 4, BLEND_SHADE = 5 };
 
-// Image loading flags: 2 filtered, 4 mipmapped, -1 the layer's default (filtered).
+// Image loading flags: 2 filtered, 4 mipmapped, 8 a texture of its own (never on an atlas
+// page, so filtering at its edges reads no neighbour), -1 the layer's default (filtered).
 constexpr int IMAGE_DEFAULT = -1;
 constexpr int IMAGE_FILTERED = 2;
 constexpr int IMAGE_MIPMAPPED = 4;
+constexpr int IMAGE_OWN_TEXTURE = 8;
 
 class Image;
 using ImagePtr = std::shared_ptr<Image>;

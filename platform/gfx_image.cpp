@@ -204,14 +204,15 @@ std::vector<std::weak_ptr<detail::Texture>>& decodedPictures() {
 
 // A picture from a file's bytes. Small filtered ones share an atlas page, on which they are
 // put when first drawn (mipmaps would mix neighbours, so mipmapped ones keep a texture of their
-// own); bigger ones get a texture of their own, decoded when drawn. A picture whose header
-// cannot be read is decoded at once: none when that fails too.
+// own, as do those asked to); bigger ones get a texture of their own, decoded when drawn. A
+// picture whose header cannot be read is decoded at once: none when that fails too.
 ImagePtr pictureImage(std::shared_ptr<const std::vector<unsigned char>> bytes, int flags) {
   const bool png = bytes->size() >= 8 && (*bytes)[0] == 0x89 && (*bytes)[1] == 'P';
   const std::optional<PictureHeader> header = png ? pngHeader(*bytes) : jpegHeader(*bytes);
   const bool filtered = flags == IMAGE_DEFAULT || (flags & IMAGE_FILTERED) != 0;
   const bool mipmapped = flags != IMAGE_DEFAULT && (flags & IMAGE_MIPMAPPED) != 0;
-  if (header && filtered && !mipmapped && detail::fitsAtlas(header->width, header->height))
+  const bool ownTexture = flags != IMAGE_DEFAULT && (flags & IMAGE_OWN_TEXTURE) != 0;
+  if (header && filtered && !mipmapped && !ownTexture && detail::fitsAtlas(header->width, header->height))
     return std::make_shared<detail::ImageImpl>(std::move(bytes), header->width, header->height, header->opaque);
   if (header) {
     // Whether one with an alpha channel is opaque after all is found when it is decoded.
