@@ -123,4 +123,32 @@ TEST(AtlasPages, PicturesLetGoBetweenScreensDrawTheSameWhenShownAgain) {
   gfx::shutdown();
 }
 
+// Small filtered pictures share a page unless mipmapped or asked for a texture of their own,
+// where filtering at their edges must not read a neighbour.
+TEST(AtlasPages, OnlyPlainFilteredPicturesShareAPage) {
+  struct Case {
+    const char* name;
+    int flags;
+    bool onAPage;
+  };
+  const Case cases[] = {{"default", gfx::IMAGE_DEFAULT, true},
+                        {"filtered", gfx::IMAGE_FILTERED, true},
+                        {"mipmapped", gfx::IMAGE_FILTERED | gfx::IMAGE_MIPMAPPED, false},
+                        {"own texture", gfx::IMAGE_FILTERED | gfx::IMAGE_OWN_TEXTURE, false}};
+  drawtest::openCanvas();
+  TempFolder tmp;
+  const std::string path = tmp.path("spark.png");
+  ASSERT_TRUE(gfx::savePng(path, 32, 32, std::vector<std::uint32_t>(32 * 32, gfx::rgba(250, 200, 90, 128))));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const gfx::ImagePtr picture = gfx::loadImage(path, c.flags);
+    ASSERT_TRUE(picture);
+    gfx::drawImage(*picture, 0, 0);
+    const gfx::detail::TexturePtr texture = pageOf(picture);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width != 32, c.onAPage);
+  }
+  gfx::shutdown();
+}
+
 }  // namespace
