@@ -30,8 +30,8 @@ void TParticle::setup() {
   particleImages.assign(paths.size(), nullptr);
   for (std::size_t k = 0; k < paths.size(); ++k) {
     const std::string path = dataPrefix + paths[k];
-    // Drawn at half their size and up, where mipmaps change nothing a player sees but cost the
-    // software driver a third of a busy frame.
+    // Soft pictures drawn at their size or a little smaller: mipmaps change nothing a player
+    // sees there, but cost the software driver a fifth of a busy frame.
     gfx::ImagePtr image = gfx::loadImage(files::resolve(path), gfx::IMAGE_FILTERED | gfx::IMAGE_OWN_TEXTURE);
     if (!image) {
       sys::messageBox("NO PARTICLE IMG: " + path);
