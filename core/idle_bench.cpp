@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -23,6 +24,7 @@ struct Watch {
   std::string screen;  // the screen watched, once it runs
   long long firstFrame = 0, drawnBefore = 0;
   double cpuBefore = 0;
+  std::chrono::steady_clock::time_point wallBefore;
 };
 
 void betweenFrames(Watch& watch) {
@@ -34,12 +36,15 @@ void betweenFrames(Watch& watch) {
     watch.firstFrame = gfx::framesShown();
     watch.drawnBefore = gfx::framesDrawn();
     watch.cpuBefore = cpuSeconds();
+    watch.wallBefore = std::chrono::steady_clock::now();
     return;
   }
   // Called before the frame is counted: this many frames of the screen have been flipped.
   if (gfx::framesShown() - watch.firstFrame < watch.frames) return;
-  std::fprintf(stderr, "idle: %lld frames of %s, %lld drawn, %.2f s of processor time\n", watch.frames,
-               watch.screen.c_str(), gfx::framesDrawn() - watch.drawnBefore, cpuSeconds() - watch.cpuBefore);
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - watch.wallBefore;
+  std::fprintf(stderr, "idle: %lld frames of %s, %lld drawn, %.2f s of processor time, %.2f s in all\n",
+               watch.frames, watch.screen.c_str(), gfx::framesDrawn() - watch.drawnBefore,
+               cpuSeconds() - watch.cpuBefore, wall.count());
   terminateNow(0);
 }
 }  // namespace
