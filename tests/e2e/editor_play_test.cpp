@@ -8,11 +8,10 @@
 #include <string>
 
 #include "game_run.h"
+#include "trace_reading.h"
 #include "play_scripts.h"
 
 namespace {
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Whether a line of the trace holds every one of `parts`.
 bool traced(const std::string& trace, std::initializer_list<std::string> parts) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board_key_scripts.h"
+#include "fill_key_painting.h"
 #include "bot/bot_levels.h"
 #include "game_run.h"
 #include "trace_reading.h"
@@ -56,8 +57,8 @@ TEST(PadOnlyStart, FromTheMenuThroughTheIntroToTheFirstPicrossLessonWon) {
 }
 
 // The first Fill lesson from the menu on: its two tips that wait for a click go by the
-// left action, then every tile of the picture is painted. `pick(inHand, k)` is what takes
-// the k-th paint of the palette while the paint `inHand` is held.
+// left action, then every tile of the picture is painted; `pick` takes a paint (see
+// fill_key_painting.h).
 template <typename Pick>
 std::string fillLessonOneFromTheMenu(const BoardControls& controls, const std::string& press, Pick pick) {
   const bot::FillLevel level = bot::readFillLevel(std::string(NONARIA_DATA_ROOT) + "/data/levels/l-tutorial1.lvl");
@@ -67,37 +68,21 @@ std::string fillLessonOneFromTheMenu(const BoardControls& controls, const std::s
   walk.add("waitscreen intro\nframes 60\n" + press + "\n");
   walk.add("waitscreen mainGame\nframes 90\n");
   walk.add(controls.leftAction + "\nframes 60\n" + controls.leftAction + "\nframes 60\n");  // shows the cursor, too
-  std::size_t inHand = 0;  // a level starts with its first paint
-  for (int r = 0; r < level.rows; ++r)
-    for (int c = 0; c < level.cols; ++c)
-      for (std::size_t k = 0; k < level.palette.size() && k < 10; ++k)
-        if (level.palette[k] == level.picture.at(r, c)) {
-          if (k != inHand) walk.add(pick(inHand, k));
-          inHand = k;
-          walk.left(r, c);
-        }
+  paintFillPicture(walk, level, pick);
   walk.add("waitscreen levelSummary 900\nframes 30\n");
   return walk.script();
 }
 
 TEST(KeysOnlyStart, FromTheMenuThroughTheIntroToTheFirstFillLessonWon) {
   GameFolder folder;
-  const GameRun run = folder.play(fillLessonOneFromTheMenu(kArrowKeys, "key enter", [](std::size_t, std::size_t k) {
-    return "key " + std::to_string((k + 1) % 10) + "\nframes 2\n";
-  }));
+  const GameRun run = folder.play(fillLessonOneFromTheMenu(kArrowKeys, "key enter", numberKeyFor));
   ASSERT_EQ(run.status, 0) << run.err;
   expectLessonWon(run, 4, "NORMAL");
 }
 
-// The shoulders walk the palette as it is shown: the cross first, then the paints.
 TEST(PadOnlyStart, FromTheMenuThroughTheIntroToTheFirstFillLessonWon) {
   GameFolder folder;
-  const GameRun run = folder.play(fillLessonOneFromTheMenu(kPadButtons, "pad a", [](std::size_t inHand, std::size_t k) {
-    std::string steps;
-    for (std::size_t at = inHand; at < k; ++at) steps += "pad rightshoulder\nframes 2\n";
-    for (std::size_t at = inHand; at > k; --at) steps += "pad leftshoulder\nframes 2\n";
-    return steps;
-  }));
+  const GameRun run = folder.play(fillLessonOneFromTheMenu(kPadButtons, "pad a", shouldersFor));
   ASSERT_EQ(run.status, 0) << run.err;
   expectLessonWon(run, 4, "NORMAL");
 }

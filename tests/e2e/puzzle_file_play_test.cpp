@@ -8,17 +8,10 @@
 
 #include "bot/fill_bot.h"
 #include "game_run.h"
+#include "trace_reading.h"
 #include "puzzle/fill_file.h"
 
 namespace {
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-int count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 std::string goalOf(const std::vector<std::string>& picture) {
   std::string goal;

@@ -8,16 +8,9 @@
 #include <vector>
 
 #include "game_run.h"
+#include "trace_reading.h"
 
 namespace {
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-int count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 const std::vector<std::string> kHeart = {".#.#.", "#####", "#####", ".###.", "..#.."};
 const std::string kHeartFile = "title \"Heart\"\nwidth 5\nheight 5\ngoal \"0101011111111110111000100\"\n";
