@@ -4,6 +4,7 @@
 #include "puzzle/level.h"
 #include "puzzle/level_grid.h"
 #include "puzzle/picross_layout.h"
+#include "puzzle/picross_level.h"
 #include "puzzle/tile.h"
 #include "resources/rcm_file.h"
 #include "resources/split_text.h"
@@ -35,12 +36,7 @@ std::string setUpLevel(TLevel& level, const GeneratedLevel& generated, const Lay
   level.size = layout.size;
   level.myX = layout.positionX;
   level.myY = layout.positionY;
-  level.maxMistakes = settings.maxMistakes;
-  level.backgroundUrl = "gfx/backgrounds/background_" + settings.background + ".jpg";
-  level.actMusicN = settings.music;
-  level.maxHintsCount = settings.hints;
-  level.hints.clear();
-  for (int i = 0; i < settings.hints; ++i) level.hints.push_back(std::make_shared<THint>());
+  applyLevelSettings(level, settings);
   level.modAX = settings.modDown + static_cast<float>(layout.modDown);
   level.modAY = settings.modRight;
 

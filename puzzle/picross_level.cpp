@@ -7,6 +7,15 @@
 #include "puzzle/tile_data.h"
 #include "resources/rcm_file.h"
 
+void applyLevelSettings(TLevel& level, const PicrossLevelSettings& settings) {
+  level.maxMistakes = settings.maxMistakes;
+  level.backgroundUrl = "gfx/backgrounds/background_" + settings.background + ".jpg";
+  level.actMusicN = settings.music;
+  level.maxHintsCount = settings.hints;
+  level.hints.clear();
+  for (int i = 0; i < settings.hints; ++i) level.hints.push_back(std::make_shared<THint>());
+}
+
 void fillPicrossLevel(TLevel& level, int rows, int cols, const picross::Layout& layout,
                       const PicrossLevelSettings& settings,
                       const std::function<std::shared_ptr<TTileData>(int r, int c)>& pictureTile) {
@@ -14,12 +23,7 @@ void fillPicrossLevel(TLevel& level, int rows, int cols, const picross::Layout& 
   level.size = layout.size;
   level.myX = static_cast<int>(layout.positionX);
   level.myY = static_cast<int>(layout.positionY);
-  level.maxMistakes = settings.maxMistakes;
-  level.backgroundUrl = "gfx/backgrounds/background_" + settings.background + ".jpg";
-  level.actMusicN = settings.music;
-  level.maxHintsCount = settings.hints;
-  level.hints.clear();
-  for (int i = 0; i < settings.hints; ++i) level.hints.push_back(std::make_shared<THint>());
+  applyLevelSettings(level, settings);
   level.modAX = settings.modDown + layout.modDown;
   level.modAY = settings.modRight + layout.modRight;
   buildPicrossGrid(level, rows, cols, [&](TATile& t) { t.td = pictureTile(t.r, t.c); });

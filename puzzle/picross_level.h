@@ -20,6 +20,9 @@ struct PicrossLevelSettings {
   float modDown = 0, modRight = 0;  // added to the layout's centring
 };
 
+// The settings a made level shares with its level file: mistakes, background, music, hints.
+void applyLevelSettings(TLevel& level, const PicrossLevelSettings& settings);
+
 // Sets `level` up as its level file would: layout, settings, and a grid whose filled cells
 // carry the picture tile `pictureTile(r, c)` (none for an empty cell).
 void fillPicrossLevel(TLevel& level, int rows, int cols, const picross::Layout& layout,

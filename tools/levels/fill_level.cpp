@@ -41,13 +41,7 @@ void installFillColours(const std::vector<PaletteEntry>& palette) {
 
 bool writeFillLevel(const PictureSource& pic, const fill::GeneratedLevel& generated, const fill::Layout& layout,
                     const std::string& path, std::string& error) {
-  PicrossLevelSettings settings;
-  settings.background = pic.background;
-  settings.maxMistakes = pic.maxMistakes;
-  settings.hints = pic.hints;
-  settings.music = pic.music;
-  settings.modDown = pic.modDown;
-  settings.modRight = pic.modRight;
+  const PicrossLevelSettings settings = pic.levelSettings();
   TLevel level;
   error = fill::setUpLevel(level, generated, layout, settings);
   return error.empty() && saveLevelFile(level, path, error);

@@ -17,13 +17,7 @@ bool writeLevel(const PictureSource& pic, const std::vector<PaletteEntry>& palet
     td->id = paletteIdFor(palette, colour);
     pictureTiles[ch] = td;
   }
-  PicrossLevelSettings settings;
-  settings.background = pic.background;
-  settings.maxMistakes = pic.maxMistakes;
-  settings.hints = pic.hints;
-  settings.music = pic.music;
-  settings.modDown = pic.modDown;
-  settings.modRight = pic.modRight;
+  const PicrossLevelSettings settings = pic.levelSettings();
   TLevel level;
   fillPicrossLevel(level, pic.rowCount(), pic.colCount(), layout, settings, [&](int r, int c) {
     return pic.filled(r, c) ? pictureTiles[pic.rows[r][c]] : nullptr;

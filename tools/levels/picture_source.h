@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/picross_level.h"
+
 namespace levelc {
 
 struct Rgb {
@@ -56,6 +58,7 @@ struct PictureSource {
   int rowCount() const { return static_cast<int>(rows.size()); }
   int colCount() const { return rows.empty() ? 0 : static_cast<int>(rows[0].size()); }
   bool filled(int r, int c) const { return rows[r][c] != '.'; }
+  PicrossLevelSettings levelSettings() const { return {background, maxMistakes, hints, music, modDown, modRight}; }
 };
 
 // Parses the text; on failure returns nothing and puts "line N: what" into `error`.
