@@ -150,14 +150,8 @@ void TStageScreen::_updateLevels() {
   overLevel = nullptr;
   if (!stage) return;
   int p = 0;
-  for (const auto& level : stage->levels) {
-    const float x = static_cast<float>(levelX(p)), y = static_cast<float>(levelY(p));
-    ++p;
-    const TImgPtr& img = buttonImg(*level);
-    if (!img) continue;
-    const float w = imgWidth(*img) * drawS, h = imgHeight(*img) * drawS;
-    if (mouse.inRect(x - w / 2, y - h / 2, w, h)) overLevel = level;
-  }
+  for (const auto& level : stage->levels)
+    if (const auto box = levelBox(p++, *level); box && mouse.inRect(box->x, box->y, box->w, box->h)) overLevel = level;
   if (overLevel && mouse.leftPressed) pickLevel(overLevel);
   // While the keys or the pad are in use, the focused level is the one lit.
   if (input::lastDevice() != input::Device::MOUSE) overLevel = focusedLevel();
@@ -167,22 +161,23 @@ const TImgPtr& TStageScreen::buttonImg(const TLevelData& level) const {
   return level.played ? levelImg[0] : level.unlocked ? levelImg[1] : kNoImg;
 }
 
+std::optional<TDim> TStageScreen::levelBox(int p, const TLevelData& level) const {
+  const TImgPtr& img = buttonImg(level);
+  if (!img) return std::nullopt;
+  TDim box;
+  box.w = imgWidth(*img) * drawS;
+  box.h = imgHeight(*img) * drawS;
+  box.x = static_cast<float>(levelX(p)) - box.w / 2;
+  box.y = static_cast<float>(levelY(p)) - box.h / 2;
+  return box;
+}
+
 FocusSpots TStageScreen::focusSpots() const {
   FocusSpots spots;
   if (!stage) return spots;
   int p = 0;
-  for (const auto& level : stage->levels) {
-    const float x = static_cast<float>(levelX(p)), y = static_cast<float>(levelY(p));
-    ++p;
-    const TImgPtr& img = buttonImg(*level);
-    if (!img) continue;
-    TDim box;
-    box.w = imgWidth(*img) * drawS;
-    box.h = imgHeight(*img) * drawS;
-    box.x = x - box.w / 2;
-    box.y = y - box.h / 2;
-    spots.push_back({focusName(*level), box});
-  }
+  for (const auto& level : stage->levels)
+    if (const auto box = levelBox(p++, *level)) spots.push_back({focusName(*level), *box});
   return spots;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,8 @@ class TStageScreen : public TEkran {
   TProfile* profile() const;
   // The picture of the level's button, or null for a locked level.
   const TImgPtr& buttonImg(const TLevelData& level) const;
+  // Where the p-th level's button stands; nothing for a level without a button.
+  std::optional<TDim> levelBox(int p, const TLevelData& level) const;
   std::shared_ptr<TLevelData> focusedLevel() const;
 };
 
